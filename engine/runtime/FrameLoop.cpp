@@ -1,0 +1,132 @@
+#include "engine/runtime/FrameLoop.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Task.h"
+#include "engine/runtime/ThreadTimer.h"
+#include "engine/runtime/Time.h"
+
+namespace Engine {
+namespace {
+
+struct Handler {
+    int id;
+    int order;
+    std::function<void()> fn;
+};
+
+struct LoopState {
+    std::array<std::vector<Handler>, size_t(FrameStage::Count)> stages;
+    int nextId = 1;
+    int targetFps = 60;
+    bool quit = false;
+    bool focused = true;
+    bool paused = false;
+    Signal<bool> onFocus, onPause;
+    Signal<> onQuit;
+};
+
+LoopState& State() {
+    static LoopState s;
+    return s;
+}
+
+void RunStage(FrameStage stage) {
+    // Copy: a handler may add or remove handlers.
+    auto handlers = State().stages[size_t(stage)];
+    for (auto& h : handlers) {
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+}  // namespace
+
+int FrameLoop::AddHandler(FrameStage stage, std::function<void()> handler, int order) {
+    auto& s = State();
+    auto& list = s.stages[size_t(stage)];
+    int id = s.nextId++;
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Handler& h) { return o < h.order; });
+    list.insert(pos, Handler{id, order, std::move(handler)});
+    return id;
+}
+
+void FrameLoop::RemoveHandler(int id) {
+    for (auto& list : State().stages) std::erase_if(list, [id](const Handler& h) { return h.id == id; });
+}
+
+void FrameLoop::Tick() {
+    MainThread::MarkCurrent();
+    Time::BeginFrame();
+    RunStage(FrameStage::PlatformEvents);
+    RunStage(FrameStage::Input);
+    RunStage(FrameStage::Network);
+    MainThread::RunPosted();
+    RunStage(FrameStage::Posted);
+    TaskTimers::Pump();
+    ThreadTimer::PumpManual();
+    RunStage(FrameStage::Timers);
+    RunStage(FrameStage::Update);
+    RoutineScheduler::PumpUpdate();
+    RunStage(FrameStage::Routines);
+    RunStage(FrameStage::Tweens);
+    RunStage(FrameStage::Animators);
+    RunStage(FrameStage::LateUpdate);
+    RunStage(FrameStage::Draw);
+    RoutineScheduler::PumpEndOfFrame();
+    RunStage(FrameStage::EndOfFrame);
+    RunStage(FrameStage::Destroy);
+}
+
+void FrameLoop::Run() {
+    using clock = std::chrono::steady_clock;
+    auto& s = State();
+    while (!s.quit) {
+        auto start = clock::now();
+        Tick();
+        if (s.targetFps > 0) {
+            auto budget = std::chrono::microseconds(1'000'000 / s.targetFps);
+            auto spent = clock::now() - start;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    s.onQuit.Invoke();
+}
+
+void FrameLoop::SetTargetFrameRate(int fps) { State().targetFps = fps; }
+int FrameLoop::TargetFrameRate() { return State().targetFps; }
+void FrameLoop::RequestQuit() { State().quit = true; }
+bool FrameLoop::QuitRequested() { return State().quit; }
+void FrameLoop::ResetQuit() { State().quit = false; }
+
+void FrameLoop::SetFocus(bool focused) {
+    auto& s = State();
+    if (s.focused == focused) return;
+    s.focused = focused;
+    s.onFocus.Invoke(focused);
+}
+
+void FrameLoop::SetPaused(bool paused) {
+    auto& s = State();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    s.onPause.Invoke(paused);
+}
+
+bool FrameLoop::HasFocus() { return State().focused; }
+bool FrameLoop::IsPaused() { return State().paused; }
+Signal<bool>& FrameLoop::OnFocus() { return State().onFocus; }
+Signal<bool>& FrameLoop::OnPause() { return State().onPause; }
+Signal<>& FrameLoop::OnQuit() { return State().onQuit; }
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/runtime/Delegate.h"
+
+namespace Engine {
+
+// The steps of one frame, run in this order.
+enum class FrameStage {
+    PlatformEvents,  // the backend's window and device events
+    Input,           // pointer and keyboard dispatch
+    Network,         // HTTP completions
+    Posted,          // MainThread::Post callbacks
+    Timers,          // due Delay tasks and manual timer ticks
+    Update,          // component Update
+    Routines,
+    Tweens,
+    Animators,
+    LateUpdate,
+    Draw,
+    EndOfFrame,  // routines waiting for the end of the frame
+    Destroy,     // deferred destruction
+    Count
+};
+
+class FrameLoop {
+public:
+    // Handlers of a stage run in ascending order, then in the order added. Returns an id for removal.
+    static int AddHandler(FrameStage stage, std::function<void()> handler, int order = 0);
+    static void RemoveHandler(int id);
+
+    // Runs one frame: advances Time, then every stage.
+    static void Tick();
+    // Runs frames at the target rate on the real clock until Quit is requested.
+    static void Run();
+
+    static void SetTargetFrameRate(int fps);
+    static int TargetFrameRate();
+
+    static void RequestQuit();
+    static bool QuitRequested();
+    // Clears the quit request (a new run in the same process, tests).
+    static void ResetQuit();
+
+    // Application lifecycle, raised by the backend (or a test) on the main thread.
+    static void SetFocus(bool focused);
+    static void SetPaused(bool paused);
+    static bool HasFocus();
+    static bool IsPaused();
+    static Signal<bool>& OnFocus();
+    static Signal<bool>& OnPause();
+    static Signal<>& OnQuit();
+};
+
+}  // namespace Engine

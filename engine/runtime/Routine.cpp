@@ -1,0 +1,213 @@
+#include "engine/runtime/Routine.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+
+namespace Engine {
+
+enum class WaitKind { None, NextFrame, EndOfFrame, GameTime, RealTime, Until, Task };
+
+struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
+    RoutineHost* host = nullptr;
+    std::vector<Routine::Handle> stack;  // innermost routine last
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;
+    double until = 0;
+    std::function<bool()> condition;
+    bool taskDone = false;
+    bool running = false;
+    bool stopped = false;
+    bool failed = false;
+
+    bool Finished() const { return stack.empty() || stopped || failed; }
+
+    // Destroys frames innermost first; safe only when the routine is not running.
+    void DestroyFrames() {
+        while (!stack.empty()) {
+            auto h = stack.back();
+            stack.pop_back();
+            h.destroy();
+        }
+    }
+
+    void Step() {
+        if (Finished()) return;
+        wait = WaitKind::None;
+        running = true;
+        stack.back().resume();
+        running = false;
+        if (stopped || failed) DestroyFrames();
+    }
+};
+
+namespace {
+
+std::vector<std::weak_ptr<RoutineEntry>>& Live() {
+    static std::vector<std::weak_ptr<RoutineEntry>> live;
+    return live;
+}
+
+bool Ready(const RoutineEntry& e, bool endOfFrame) {
+    switch (e.wait) {
+        case WaitKind::NextFrame: return !endOfFrame && Time::FrameCount() > e.waitFrame;
+        case WaitKind::EndOfFrame: return endOfFrame;
+        case WaitKind::GameTime: return !endOfFrame && Time::GameTime() >= e.until - 1e-9;
+        case WaitKind::RealTime: return !endOfFrame && Time::UnscaledTime() >= e.until - 1e-9;
+        case WaitKind::Until: return !endOfFrame && (!e.condition || e.condition());
+        case WaitKind::Task: return !endOfFrame && e.taskDone;
+        case WaitKind::None: return false;
+    }
+    return false;
+}
+
+void Pump(bool endOfFrame) {
+    auto snapshot = Live();
+    for (auto& weak : snapshot) {
+        auto e = weak.lock();
+        if (!e || e->Finished() || e->running) continue;
+        bool ready = false;
+        try {
+            ready = Ready(*e, endOfFrame);
+        } catch (const std::exception& ex) {
+            Log::Exception(ex);
+            e->failed = true;
+            e->DestroyFrames();
+        }
+        if (ready) e->Step();
+    }
+    std::erase_if(Live(), [](auto& w) {
+        auto e = w.lock();
+        return !e || e->Finished();
+    });
+}
+
+}  // namespace
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (m_Handle) m_Handle.destroy();
+        m_Handle = std::exchange(o.m_Handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (m_Handle) m_Handle.destroy();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+    RoutineEntry* e = h.promise().entry;
+    auto parent = h.promise().parent;
+    if (e && !e->stack.empty() && e->stack.back() == h) e->stack.pop_back();
+    h.destroy();
+    if (e && parent && !e->stopped && !e->failed) return parent;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    Log::Exception(std::current_exception());
+    if (entry) entry->failed = true;
+}
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+    entry->wait = WaitKind::NextFrame;
+    entry->waitFrame = Time::FrameCount();
+    return {entry};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
+    entry->wait = WaitKind::EndOfFrame;
+    return {entry};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
+    entry->wait = WaitKind::GameTime;
+    entry->until = Time::GameTime() + w.seconds;
+    return {entry};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
+    entry->wait = WaitKind::RealTime;
+    entry->until = Time::UnscaledTime() + w.seconds;
+    return {entry};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+    entry->wait = WaitKind::Until;
+    entry->condition = std::move(w.condition);
+    return {entry};
+}
+
+Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Routine&& nested) {
+    return {entry, nested.Release()};
+}
+
+std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
+    child.promise().entry = entry;
+    child.promise().parent = parent;
+    entry->stack.push_back(child);
+    return child;
+}
+
+void Routine::WaitForTask(RoutineEntry* entry, std::shared_ptr<detail::TaskStateBase> state) {
+    entry->wait = WaitKind::Task;
+    entry->taskDone = false;
+    // The routine may be stopped before the task finishes.
+    std::weak_ptr<RoutineEntry> weak = entry->weak_from_this();
+    state->OnComplete([weak] {
+        if (auto e = weak.lock()) e->taskDone = true;
+    });
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto e = m_Entry.lock();
+    return e && !e->Finished();
+}
+
+void RoutineHandle::Stop() const {
+    auto e = m_Entry.lock();
+    if (!e || e->stopped) return;
+    e->stopped = true;
+    if (!e->running) e->DestroyFrames();
+}
+
+RoutineHost::~RoutineHost() { StopAll(); }
+
+RoutineHandle RoutineHost::Start(Routine routine) {
+    auto h = routine.Release();
+    if (!h) return {};
+    std::erase_if(m_Entries, [](auto& e) { return e->Finished(); });
+    auto e = std::make_shared<RoutineEntry>();
+    e->host = this;
+    h.promise().entry = e.get();
+    e->stack.push_back(h);
+    m_Entries.push_back(e);
+    Live().push_back(e);
+    e->Step();
+    return RoutineHandle(e);
+}
+
+void RoutineHost::StopAll() {
+    auto entries = std::move(m_Entries);
+    m_Entries.clear();
+    for (auto& e : entries) {
+        e->host = nullptr;
+        e->stopped = true;
+        if (!e->running) e->DestroyFrames();
+    }
+    // A routine that is running right now keeps its frames until it suspends; its step then
+    // destroys them. The live list holds it until then.
+}
+
+size_t RoutineHost::RunningCount() const {
+    return size_t(std::count_if(m_Entries.begin(), m_Entries.end(), [](auto& e) { return !e->Finished(); }));
+}
+
+void RoutineScheduler::PumpUpdate() { Pump(false); }
+void RoutineScheduler::PumpEndOfFrame() { Pump(true); }
+size_t RoutineScheduler::RunningCount() {
+    size_t n = 0;
+    for (auto& w : Live())
+        if (auto e = w.lock(); e && !e->Finished()) ++n;
+    return n;
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/DateTime.h"
+
+namespace Engine {
+
+// Frame time, read by everything that moves. Only the frame loop advances it (BeginFrame).
+class Time {
+public:
+    // Replaces the clock and restarts frame time at 0 (start-up, tests).
+    static void SetClock(std::shared_ptr<Clock> clock);
+    static Clock& GetClock();
+    // The manual clock when one is installed, else null.
+    static ManualClock* Manual();
+
+    static float DeltaTime() { return s_Delta; }
+    static float UnscaledDeltaTime() { return s_UnscaledDelta; }
+    static float TimeScale() { return s_Scale; }
+    static void SetTimeScale(float scale) { s_Scale = scale < 0 ? 0 : scale; }
+    // Longest frame step; a longer gap (a stall, a suspended process) counts as this much.
+    static void SetMaximumDeltaTime(float seconds) { s_MaxDelta = seconds; }
+    // Scaled seconds of game time since start-up.
+    static double GameTime() { return s_GameTime; }
+    // Unscaled seconds since start-up, read from the clock now (not frame-stepped).
+    static double RealtimeSinceStartup();
+    // Unscaled seconds at the start of this frame.
+    static double UnscaledTime() { return s_UnscaledTime; }
+    static int64_t FrameCount() { return s_Frame; }
+
+    static DateTime UtcNow();
+    static DateTime Now();
+    static int LocalOffsetMinutes();
+    static std::optional<int> FixedLocalOffsetMinutes();
+
+    // Called by the frame loop at the start of each frame.
+    static void BeginFrame();
+
+private:
+    static inline float s_Delta = 0, s_UnscaledDelta = 0, s_Scale = 1, s_MaxDelta = 1.f / 3.f;
+    static inline double s_GameTime = 0, s_UnscaledTime = 0, s_Start = 0, s_LastFrame = 0;
+    static inline int64_t s_Frame = 0;
+    static inline bool s_Started = false;
+};
+
+}  // namespace Engine
