@@ -36,7 +36,13 @@ BENCHMARK(BM_PrefWriteInt);
 
 void BM_PrefWriteRecord2K(benchmark::State& state) {
     BenchStore b;
-    for (auto _ : state) b.store->SetString("OnlineDataSaveKey", kRecord);
+    std::string record = kRecord;
+    int i = 0;
+    // A changed record each time: SQLite skips writing a value identical to the stored one.
+    for (auto _ : state) {
+        record[size_t(i++ % 64)] ^= 1;
+        b.store->SetString("OnlineDataSaveKey", record);
+    }
 }
 BENCHMARK(BM_PrefWriteRecord2K);
 
