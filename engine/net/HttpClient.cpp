@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -214,7 +215,8 @@ std::string UrlEncodeForm(CURL* easy, const HttpHeaders& fields) {
     return out;
 }
 
-long Millis(double seconds) { return seconds <= 0 ? 1 : long(seconds * 1000.0 + 0.5); }
+// At least a millisecond: libcurl reads 0 as "no limit".
+long Millis(double seconds) { return std::max(1L, long(seconds * 1000.0 + 0.5)); }
 
 // Sets the transfer up; returns an error text when the request cannot be sent.
 std::string Configure(Transfer& t) {
@@ -239,9 +241,10 @@ std::string Configure(Transfer& t) {
     }
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, ReadHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    if (r.timeoutSeconds) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(*r.timeoutSeconds));
-    if (r.connectTimeoutSeconds) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(*r.connectTimeoutSeconds));
-    if (r.lowSpeed) {
+    if (r.timeoutSeconds && *r.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(*r.timeoutSeconds));
+    if (r.connectTimeoutSeconds && *r.connectTimeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(*r.connectTimeoutSeconds));
+    if (r.lowSpeed && r.lowSpeed->bytesPerSecond > 0 && r.lowSpeed->seconds > 0) {
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, r.lowSpeed->bytesPerSecond);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, r.lowSpeed->seconds);
     }

@@ -46,7 +46,8 @@ struct HttpRequest {
     static HttpRequest PostMultipart(std::string url, std::vector<HttpMultipartSection> sections);
 
     HttpRequest& WithHeader(std::string name, std::string value);
-    // Limits of the whole transfer and of the connection phase, in seconds; none by default.
+    // Limits of the whole transfer and of the connection phase, in seconds; none by default, and
+    // zero or less also means none.
     HttpRequest& WithTimeout(double seconds);
     HttpRequest& WithConnectTimeout(double seconds);
     // Aborts when fewer than bytesPerSecond arrive for `seconds` in a row.
