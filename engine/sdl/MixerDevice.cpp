@@ -55,7 +55,10 @@ std::string MixerDevice::DriverName() const {
 
 Mix_Chunk* MixerDevice::Load(const std::string& file) {
     if (auto it = m_Chunks.find(file); it != m_Chunks.end()) return it->second.get();
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // The stream is closed here: SDL_mixer leaks it when the file is not a sound it knows.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
     if (!c) {
         Log::Error("could not decode the sound " + file + ": " + Mix_GetError());
         return nullptr;
