@@ -54,11 +54,9 @@ int main(int argc, char** argv) {
     std::string data = opt.dataDir.empty() ? App::DefaultDataFolder(&error) : opt.dataDir;
     if (data.empty()) return Fail(error);
     if (!App::PrepareDataFolder(data, &error)) return Fail(error);
-#if CLUEWAY_HAVE_PREFS
     auto prefs = Engine::PrefStore::OpenFile((std::filesystem::path(data) / "prefs.db").string());
     if (!prefs) return Fail("the preference store in " + data + " cannot be opened");
     Engine::Prefs::Install(std::move(prefs));
-#endif
 
     // Headless runs step game time by whole frames, so a run (and its screenshot) is the same each time.
     std::shared_ptr<Engine::ManualClock> manual;
