@@ -20,7 +20,8 @@ public:
     // The persisted device user id: the advertising id, or the app-set id when that is empty or
     // zeroed. Once a non-empty id is stored it is kept for good.
     static std::string UserID();
-    // The device's region, read anew on every call.
+    // The device's current region as a two-letter code (empty when the device names none), read
+    // anew on every call.
     static std::string GetNativeCountry();
 };
 

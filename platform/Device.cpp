@@ -94,8 +94,7 @@ std::string Device::SystemLanguage() {
 
 std::string Device::Region() {
     if (auto v = Read(&Overrides::region)) return *v;
-    std::string region = RegionOfLocale(EnvironmentLocale());
-    return region.empty() ? "US" : region;
+    return RegionOfLocale(EnvironmentLocale());
 }
 
 std::string Device::AdvertisingId() { return Read(&Overrides::advertisingId).value_or(""); }

@@ -15,7 +15,8 @@ public:
     // The language's English name as the platform's language list spells it ("English", "French",
     // "ChineseSimplified", ...), "Unknown" when the environment names none we know.
     static std::string SystemLanguage();
-    // Two-letter region code from the locale ("GB" for en_GB.UTF-8); "US" when none is set.
+    // Two-letter region code from the locale (LC_ALL, then LC_MESSAGES, then LANG: "en_GB.UTF-8"
+    // gives "GB"); empty when none is set.
     static std::string Region();
     // The advertising id: none on the desktop (empty) unless set.
     static std::string AdvertisingId();

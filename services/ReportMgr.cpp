@@ -1,5 +1,9 @@
 #include "services/ReportMgr.h"
 
+void ReportMgr::LogMoreABTest(TagKey, std::string_view) {}
+
+void ReportMgr::RefreshConfig() {}
+
 void ReportMgr::SpendItem(EItemType itemType, int count) { SpendCalls().push_back({itemType, count}); }
 
 void ReportMgr::OnlineTime72_24h(float before, float after) { OnlineTimeCalls().push_back({before, after}); }

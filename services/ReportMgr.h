@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "framework/GameTypes.h"
 
-// Analytics events. NOTE: only the entry points the framework calls exist so far; they record their
-// calls (read by tests) and send nothing. The events themselves come with the online services.
+// Events to the analytics, attribution and social services.
+// NOTE: minimal for now: only the operations the framework already calls, and they send nothing
+// yet (the calls that tests look at are recorded). The event reporter fills this class in.
 class ReportMgr {
 public:
+    // "MoreABTest" with one parameter logName = the player's group name for tagKey.
+    static void LogMoreABTest(TagKey tagKey, std::string_view logName);
+    // Re-reads the per-country ad-revenue thresholds and "AdImpressionConfig" after an activation
+    // of remote configuration.
+    static void RefreshConfig();
+
     static void SpendItem(EItemType itemType, int count);
     // Accumulated play seconds before and after a play period was added.
     static void OnlineTime72_24h(float before, float after);

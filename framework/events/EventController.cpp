@@ -1,0 +1,46 @@
+#include "framework/events/EventController.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/runtime/Log.h"
+#include "framework/events/EventDispatcher.h"
+
+namespace EventUtil {
+namespace detail {
+
+std::string FullTypeName(const std::type_info& t) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : t.name();
+    std::free(name);
+    return out;
+}
+
+std::string ShortTypeName(const std::type_info& t) {
+    std::string full = FullTypeName(t);
+    // Drop namespaces outside template arguments: "Config::CityConfig" -> "CityConfig".
+    auto lt = full.find('<');
+    auto colon = full.rfind("::", lt == std::string::npos ? std::string::npos : lt);
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+void ReportListenerFailure(std::exception_ptr e) { Engine::Log::Exception(e); }
+
+}  // namespace detail
+
+void EventController::Cleanup() {
+    for (auto it = m_theRouter.begin(); it != m_theRouter.end();) {
+        bool keep = std::find(m_permanentEvents.begin(), m_permanentEvents.end(), it->first) != m_permanentEvents.end();
+        it = keep ? std::next(it) : m_theRouter.erase(it);
+    }
+}
+
+EventController& EventDispatcher::Controller() {
+    static EventController controller;
+    return controller;
+}
+
+}  // namespace EventUtil

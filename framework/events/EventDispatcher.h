@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/events/EventController.h"
+
+namespace EventUtil {
+
+// The static facade over the one EventController of the process.
+class EventDispatcher {
+public:
+    static EventController& Controller();
+
+    template <class... A>
+    static void AddEventListener(std::string_view name, Engine::Delegate<void(A...)> callback) {
+        Controller().AddEventListener<A...>(name, std::move(callback));
+    }
+    template <class... A>
+    static void RemoveEventListener(std::string_view name, const Engine::Delegate<void(A...)>& callback) {
+        Controller().RemoveEventListener<A...>(name, callback);
+    }
+    template <class... A>
+    static void TriggerEvent(std::string_view name, const A&... args) {
+        Controller().TriggerEvent<A...>(name, args...);
+    }
+    static void MarkAsPermanent(std::string_view name) { Controller().MarkAsPermanent(name); }
+    static void Cleanup() { Controller().Cleanup(); }
+    static const auto& TheRouter() { return Controller().TheRouter(); }
+};
+
+}  // namespace EventUtil
