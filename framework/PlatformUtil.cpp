@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/runtime/MainThread.h"
-#include "framework/PrefData.h"
+#include "framework/PrefUtil.h"
 #include "platform/Device.h"
 
 namespace Framework {
@@ -22,10 +22,7 @@ State& S() {
     return s;
 }
 
-StringPrefData& StoredUserId() {
-    static StringPrefData userID("PlatformUtil.userID", std::nullopt);
-    return userID;
-}
+constexpr const char* kUserIdKey = "PlatformUtil.userID";
 
 }  // namespace
 
@@ -64,14 +61,16 @@ std::string PlatformUtil::IDFA() {
     return *S().idfa;
 }
 
+// Read from the store on every use, so a stored id is seen at once by every reader.
 std::string PlatformUtil::UserID() {
-    auto& stored = StoredUserId();
-    if (stored.Text().empty()) {
+    std::string stored = PrefUtil::GetString(kUserIdKey, "");
+    if (stored.empty()) {
         std::string id = IDFA();
         if (id.empty() || id.rfind("000", 0) == 0) id = IDFV();
-        if (!id.empty()) stored = id;
+        if (!id.empty()) PrefUtil::SetString(kUserIdKey, id);
+        stored = id;
     }
-    return stored.Text();
+    return stored;
 }
 
 std::string PlatformUtil::GetNativeCountry() { return Platform::Device::Region(); }
