@@ -17,6 +17,12 @@ class RectTransform;
 
 namespace Framework {
 
+// The vertical insets last given to UIMgr::ReSize; `bottom` is the banner strip.
+struct UISizeOffset {
+    int top = 0;
+    int bottom = 0;
+};
+
 // The window manager: opens UIs by type under the one UI root, keeps every open UI in a
 // first-in-first-out queue per type (from the moment it is opened, before its view exists), plays
 // their sounds and animations, applies the banner rule and the safe-area layout, and closes the
@@ -77,11 +83,7 @@ public:
     // Lays the UI root out in the safe area, `top` pixels below its upper edge and `bottom`
     // pixels above its lower edge (the banner strip). Finds the root on the first call.
     static void ReSize(int top, int bottom);
-    struct SizeOffset {
-        int top = 0;
-        int bottom = 0;
-    };
-    static SizeOffset sizeOffset() { return s_SizeOffset; }
+    static UISizeOffset sizeOffset() { return s_SizeOffset; }
     static int TopInset() { return s_SizeOffset.top; }
     static int BottomInset() { return s_SizeOffset.bottom; }
     // "Root/UIRoot/SafeArea"; null until the first ReSize found it.
@@ -112,7 +114,7 @@ private:
     }
 
     static inline std::map<std::type_index, std::deque<UIPtr>> dic;
-    static inline SizeOffset s_SizeOffset;
+    static inline UISizeOffset s_SizeOffset;
 };
 
 }  // namespace Framework

@@ -1,5 +1,7 @@
 #include "services/BQReport.h"
 
+#include "engine/storage/PrefStore.h"
+
 void BQReport::GetReward(const std::vector<Framework::ItemData>& items, ItemSource source,
                          const std::optional<std::string>& orderId) {
     RewardCalls().push_back({items, source, orderId});
@@ -17,5 +19,23 @@ std::vector<BQReport::RewardCall>& BQReport::RewardCalls() {
 
 std::vector<BQReport::ConsumeCall>& BQReport::ConsumeCalls() {
     static std::vector<ConsumeCall> calls;
+    return calls;
+}
+
+void BQReport::Init() { ++s_InitCount; }
+
+void BQReport::Update() { ++s_UpdateCount; }
+
+void BQReport::UserActive() { ++s_UserActiveCount; }
+
+void BQReport::GameEventFunnel(::GameEventFunnel step) {
+    auto& prefs = Engine::Prefs::Get();
+    if (prefs.GetInt(FunnelIndexKey, 0) >= int(step)) return;
+    prefs.SetInt(FunnelIndexKey, int(step));
+    FunnelCalls().push_back(step);
+}
+
+std::vector<::GameEventFunnel>& BQReport::FunnelCalls() {
+    static std::vector<::GameEventFunnel> calls;
     return calls;
 }
