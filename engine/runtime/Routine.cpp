@@ -21,6 +21,12 @@ struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
     bool stopped = false;
     bool failed = false;
 
+    RoutineEntry() = default;
+    RoutineEntry(const RoutineEntry&) = delete;
+    RoutineEntry& operator=(const RoutineEntry&) = delete;
+    // Whoever steps an entry holds it, so it never goes while running: what is left is safe to free.
+    ~RoutineEntry() { DestroyFrames(); }
+
     bool Finished() const { return stack.empty() || stopped || failed; }
 
     // Destroys frames innermost first; safe only when the routine is not running.
@@ -54,7 +60,7 @@ bool Ready(const RoutineEntry& e, bool endOfFrame) {
         case WaitKind::NextFrame: return !endOfFrame && Time::FrameCount() > e.waitFrame;
         case WaitKind::EndOfFrame: return endOfFrame;
         case WaitKind::GameTime: return !endOfFrame && Time::GameTime() >= e.until - 1e-9;
-        case WaitKind::RealTime: return !endOfFrame && Time::UnscaledTime() >= e.until - 1e-9;
+        case WaitKind::RealTime: return !endOfFrame && Time::RealtimeSinceStartup() >= e.until - 1e-9;
         case WaitKind::Until: return !endOfFrame && (!e.condition || e.condition());
         case WaitKind::Task: return !endOfFrame && e.taskDone;
         case WaitKind::None: return false;
@@ -127,7 +133,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSe
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
     entry->wait = WaitKind::RealTime;
-    entry->until = Time::UnscaledTime() + w.seconds;
+    entry->until = Time::RealtimeSinceStartup() + w.seconds;
     return {entry};
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
@@ -141,6 +147,11 @@ Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Rout
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
+    // Stopped while running: the child never starts, and the step that runs now frees the rest.
+    if (entry->stopped || entry->failed) {
+        child.destroy();
+        return std::noop_coroutine();
+    }
     child.promise().entry = entry;
     child.promise().parent = parent;
     entry->stack.push_back(child);
@@ -174,7 +185,11 @@ RoutineHost::~RoutineHost() { StopAll(); }
 RoutineHandle RoutineHost::Start(Routine routine) {
     auto h = routine.Release();
     if (!h) return {};
-    std::erase_if(m_Entries, [](auto& e) { return e->Finished(); });
+    // Finished entries are swept when the list has doubled, so starting stays cheap with many running.
+    if (m_Entries.size() >= m_SweepAt) {
+        std::erase_if(m_Entries, [](auto& e) { return e->Finished(); });
+        m_SweepAt = std::max<size_t>(16, m_Entries.size() * 2);
+    }
     auto e = std::make_shared<RoutineEntry>();
     e->host = this;
     h.promise().entry = e.get();

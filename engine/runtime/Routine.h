@@ -19,7 +19,7 @@ struct EndOfFrame {};
 struct WaitSeconds {  // scaled game time
     double seconds;
 };
-struct WaitRealSeconds {  // unscaled real time
+struct WaitRealSeconds {  // real time, read from the clock (not the clamped frame steps)
     double seconds;
 };
 struct WaitUntil {  // checked once a frame
@@ -129,6 +129,7 @@ public:
 private:
     friend struct RoutineEntry;
     std::vector<std::shared_ptr<RoutineEntry>> m_Entries;
+    size_t m_SweepAt = 16;
 };
 
 // The frame loop's side of routines.
