@@ -1,0 +1,85 @@
+#include "config/ConfigJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Config::detail {
+
+namespace {
+
+[[noreturn]] void Wrong(const Engine::Json& value, const char* expected) {
+    throw ConfigParseError(std::string("expected ") + expected + ", found " + value.type_name() + " " +
+                           value.dump());
+}
+
+}  // namespace
+
+void ReadMember(const Engine::Json& value, int& out) {
+    if (value.is_number_integer()) {
+        auto v = value.get<int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Wrong(value, "a 32-bit integer");
+        out = int(v);
+        return;
+    }
+    if (value.is_number_unsigned()) {
+        auto v = value.get<uint64_t>();
+        if (v > uint64_t(std::numeric_limits<int>::max())) Wrong(value, "a 32-bit integer");
+        out = int(v);
+        return;
+    }
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max()) {
+            out = int(d);
+            return;
+        }
+    }
+    Wrong(value, "a whole number");
+}
+
+void ReadMember(const Engine::Json& value, bool& out) {
+    if (value.is_boolean()) {
+        out = value.get<bool>();
+        return;
+    }
+    if (value.is_number_integer() || value.is_number_unsigned()) {
+        auto v = value.get<int64_t>();
+        if (v == 0 || v == 1) {
+            out = v == 1;
+            return;
+        }
+    }
+    Wrong(value, "true or false");
+}
+
+void ReadMember(const Engine::Json& value, float& out) {
+    if (!value.is_number()) Wrong(value, "a number");
+    out = float(value.get<double>());
+}
+
+void ReadMember(const Engine::Json& value, double& out) {
+    if (!value.is_number()) Wrong(value, "a number");
+    out = value.get<double>();
+}
+
+void ReadMember(const Engine::Json& value, std::string& out) {
+    if (!value.is_string()) Wrong(value, "a text");
+    out = value.get<std::string>();
+}
+
+void ReadMember(const Engine::Json& value, std::optional<std::string>& out) {
+    if (!value.is_string()) Wrong(value, "a text");
+    out = value.get<std::string>();
+}
+
+void WriteMember(Engine::Json& j, float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    j = d;
+}
+
+}  // namespace Config::detail

@@ -1,0 +1,14 @@
+#include "config/IAPProductConfig.h"
+
+#include <charconv>
+
+namespace Config {
+
+std::string IAPProductConfig::GetPrice() const {
+    if (localizedPriceString) return *localizedPriceString;
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, ProductDollarPrice);
+    return "$" + std::string(buf, r.ptr);
+}
+
+}  // namespace Config

@@ -1,0 +1,265 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/assets/AssetLoaders.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+
+#ifndef CLUEWAY_ASSET_ROOT
+#define CLUEWAY_ASSET_ROOT "assets"
+#endif
+
+namespace Engine {
+namespace {
+
+struct Op {
+    uint64_t id;
+    int64_t dueFrame;
+    std::function<void()> work;
+};
+
+struct CacheEntry {
+    std::shared_ptr<void> asset;
+    AssetType type;
+    int refs = 0;
+};
+
+struct AssetState {
+    std::string root = CLUEWAY_ASSET_ROOT;
+    std::optional<AssetCatalog> catalog;
+    std::optional<Task<bool>> init;
+    int latency = 1;
+    std::vector<Op> ops;
+    uint64_t nextOp = 1;
+    std::map<std::string, CacheEntry, std::less<>> cache;
+    bool registered = false;
+};
+
+AssetState& State() {
+    static AssetState s;
+    return s;
+}
+
+void EnsureRegistered() {
+    auto& s = State();
+    if (s.registered) return;
+    s.registered = true;
+    FrameLoop::AddHandler(FrameStage::Posted, [] { Assets::Pump(); }, -100);
+}
+
+void RunOps(std::vector<Op> due) {
+    for (auto& op : due) {
+        try {
+            op.work();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+// Resolves one address to its asset: from the cache, or by reading its file. Counts a reference.
+std::shared_ptr<void> Resolve(const std::string& address, AssetType type, std::string& error) {
+    auto& s = State();
+    if (!s.catalog) {
+        error = "the asset system is not initialised; await Assets::Initialize before loading \"" + address + "\"";
+        return nullptr;
+    }
+    const AssetLocation* loc = s.catalog->Find(address);
+    if (!loc) {
+        error = "no asset has the address \"" + address + "\"";
+        return nullptr;
+    }
+    if (type != AssetType::Any && loc->type != type) {
+        error = "\"" + address + "\" is of type " + std::string(AssetTypeName(loc->type)) + ", not " + std::string(AssetTypeName(type));
+        return nullptr;
+    }
+    if (auto it = s.cache.find(address); it != s.cache.end()) {
+        ++it->second.refs;
+        return it->second.asset;
+    }
+    std::string why;
+    auto asset = detail::LoadAssetFile(*s.catalog, *loc, why);
+    if (!asset) {
+        error = "cannot load \"" + address + "\" (" + loc->file + "): " + why;
+        return nullptr;
+    }
+    s.cache[address] = CacheEntry{asset, loc->type, 1};
+    return asset;
+}
+
+void Unref(const std::string& address) {
+    auto& cache = State().cache;
+    auto it = cache.find(address);
+    if (it != cache.end() && --it->second.refs <= 0) cache.erase(it);
+}
+
+}  // namespace
+
+void Assets::SetRoot(std::string root) { State().root = std::move(root); }
+const std::string& Assets::Root() { return State().root; }
+
+uint64_t Assets::Schedule(std::function<void()> work, int extraFrames) {
+    auto& s = State();
+    uint64_t id = s.nextOp++;
+    if (s.latency <= 0 && extraFrames <= 0) {
+        work();
+        return id;
+    }
+    EnsureRegistered();
+    s.ops.push_back(Op{id, Time::FrameCount() + std::max(s.latency, 0) + std::max(extraFrames, 0), std::move(work)});
+    return id;
+}
+
+void Assets::Pump() {
+    auto& s = State();
+    const int64_t frame = Time::FrameCount();
+    std::vector<Op> due;
+    // Stable: due operations run in the order they were asked for.
+    auto split = std::stable_partition(s.ops.begin(), s.ops.end(), [&](const Op& op) { return op.dueFrame > frame; });
+    std::move(split, s.ops.end(), std::back_inserter(due));
+    s.ops.erase(split, s.ops.end());
+    std::stable_sort(due.begin(), due.end(), [](const Op& a, const Op& b) { return a.id < b.id; });
+    RunOps(std::move(due));
+}
+
+void detail::CompleteNow(const std::vector<uint64_t>& ids) {
+    auto& s = State();
+    std::vector<Op> due;
+    auto split = std::stable_partition(s.ops.begin(), s.ops.end(), [&](const Op& op) {
+        return std::find(ids.begin(), ids.end(), op.id) == ids.end();
+    });
+    std::move(split, s.ops.end(), std::back_inserter(due));
+    s.ops.erase(split, s.ops.end());
+    RunOps(std::move(due));
+}
+
+Task<bool> Assets::Initialize() {
+    auto& s = State();
+    if (s.init) return *s.init;
+    CompletionSource<bool> source;
+    s.init = source.GetTask();
+    Schedule([source]() mutable {
+        auto& st = State();
+        std::string error;
+        st.catalog = AssetCatalog::Scan(st.root, error);
+        if (!st.catalog) Log::Error("Assets: the catalogue could not be read: " + error);
+        source.SetResult(st.catalog.has_value());
+    });
+    return *s.init;
+}
+
+bool Assets::IsInitialized() { return State().catalog.has_value(); }
+const AssetCatalog* Assets::Catalog() { return State().catalog ? &*State().catalog : nullptr; }
+
+void Assets::SetLatencyFrames(int frames) { State().latency = std::max(0, frames); }
+int Assets::LatencyFrames() { return State().latency; }
+
+std::shared_ptr<detail::LoadState> Assets::StartLoad(std::string address, AssetType type, LoadFinish finish) {
+    auto st = std::make_shared<detail::LoadState>();
+    st->address = std::move(address);
+    st->op = Schedule([st, type, finish = std::move(finish)] {
+        std::string error;
+        st->asset = Resolve(st->address, type, error);
+        st->status = st->asset ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+        st->error = error;
+        if (!st->asset) Log::Error("Assets: " + error);
+        // Released while it was on its way: deliver the asset but do not keep it cached for it.
+        if (st->asset && st->released) Unref(st->address);
+        finish(*st);
+    });
+    return st;
+}
+
+std::shared_ptr<detail::LabelState> Assets::StartLabel(std::string label, AssetType type,
+                                                       std::function<void(float)> progress, LabelFinish finish) {
+    auto st = std::make_shared<detail::LabelState>();
+    st->label = std::move(label);
+    auto locations = Locations(st->label, type);
+    auto shared = std::make_shared<LabelFinish>(std::move(finish));
+    if (!locations.ok) {
+        st->ops.push_back(Schedule([st, shared, error = locations.error] {
+            st->status = AsyncStatus::Failed;
+            st->error = error;
+            Log::Error("Assets: " + error);
+            (*shared)(*st);
+        }));
+        return st;
+    }
+    for (auto& loc : locations.locations) st->addresses.push_back(loc.address);
+    st->assets.resize(st->addresses.size());
+    auto progressFn = std::make_shared<std::function<void(float)>>(std::move(progress));
+    for (size_t i = 0; i < st->addresses.size(); ++i) {
+        // One asset a frame, so that a loading bar moves.
+        st->ops.push_back(Schedule(
+            [st, i, type, shared, progressFn] {
+                std::string error;
+                st->assets[i] = Resolve(st->addresses[i], type, error);
+                if (!st->assets[i]) {
+                    Log::Error("Assets: " + error);
+                    st->error += (st->error.empty() ? "" : "; ") + error;
+                } else if (st->released) {
+                    Unref(st->addresses[i]);
+                }
+                ++st->loaded;
+                if (*progressFn) (*progressFn)(float(st->loaded) / float(st->addresses.size()));
+                if (st->loaded == st->addresses.size()) {
+                    st->status = st->error.empty() ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+                    (*shared)(*st);
+                }
+            },
+            int(i)));
+    }
+    return st;
+}
+
+LocationsResult Assets::Locations(std::string_view label, AssetType type) {
+    LocationsResult r;
+    auto& s = State();
+    if (!s.catalog) {
+        r.error = "the asset system is not initialised; await Assets::Initialize before asking for \"" + std::string(label) + "\"";
+        return r;
+    }
+    r.locations = s.catalog->WithLabel(label, type);
+    if (r.locations.empty()) {
+        r.error = type == AssetType::Any
+                      ? "no asset carries the label \"" + std::string(label) + "\""
+                      : "no asset of type " + std::string(AssetTypeName(type)) + " carries the label \"" + std::string(label) + "\"";
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+Task<LocationsResult> Assets::LoadLocationsAsync(std::string label, AssetType type) {
+    CompletionSource<LocationsResult> source;
+    Schedule([source, label = std::move(label), type]() mutable { source.SetResult(Locations(label, type)); });
+    return source.GetTask();
+}
+
+bool Assets::Exists(std::string_view address) {
+    auto& s = State();
+    return s.catalog && s.catalog->Find(address);
+}
+
+void Assets::ReleaseLoad(const std::shared_ptr<detail::LoadState>& st) {
+    if (!st || st->released) return;
+    st->released = true;
+    if (st->status == AsyncStatus::Succeeded) Unref(st->address);
+}
+
+void Assets::ReleaseLabel(const std::shared_ptr<detail::LabelState>& st) {
+    if (!st || st->released) return;
+    st->released = true;
+    for (size_t i = 0; i < st->assets.size(); ++i)
+        if (st->assets[i]) Unref(st->addresses[i]);
+}
+
+bool Assets::IsLoaded(std::string_view address) { return State().cache.contains(address); }
+size_t Assets::LoadedCount() { return State().cache.size(); }
+size_t Assets::PendingCount() { return State().ops.size(); }
+
+}  // namespace Engine
