@@ -114,6 +114,8 @@ private:
 };
 
 // Owns running routines. Destroying the host (or StopAll) stops them; a stopped routine never resumes.
+// NOTE: a routine stopped while it runs (it stopped itself, or destroyed its owner) goes on to its
+// next wait, where it ends; it must not touch what it destroyed in between.
 class RoutineHost {
 public:
     RoutineHost() = default;
