@@ -38,7 +38,9 @@ void BM_TaskAwaitCompletionSource(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskAwaitCompletionSource);
 
-Engine::Routine WaitsLong() { co_await Engine::WaitSeconds{1e9}; }
+Engine::Routine WaitsLong() {
+    co_await Engine::WaitSeconds{1e9};
+}
 
 // One frame on the manual clock while 10,000 routines wait for a time far ahead.
 void BM_TickWithWaitingRoutines(benchmark::State& state) {

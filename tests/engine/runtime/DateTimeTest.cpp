@@ -14,8 +14,8 @@ TEST(DateTime, LeapYearsAndMonthLengths) {
     struct Case {
         int year;
         bool leap;
-    } cases[] = {{1, false}, {4, true}, {1900, false}, {2000, true}, {2024, true}, {2025, false}, {2100, false},
-                 {2400, true}, {9999, false}};
+    } cases[] = {{1, false},    {4, true},     {1900, false}, {2000, true}, {2024, true},
+                 {2025, false}, {2100, false}, {2400, true},  {9999, false}};
     for (auto c : cases) {
         EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap) << c.year;
         EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
@@ -88,7 +88,8 @@ TEST(DateTime, MonthArithmeticKeepsTheDayWhereItCan) {
         {DateTime(2026, 1, 15), -13, DateTime(2024, 12, 15)},
         {DateTime(1, 1, 1), 0, DateTime(1, 1, 1)},
     };
-    for (auto& c : cases) EXPECT_EQ(c.from.AddMonths(c.months), c.to) << c.from.ToIso8601() << " + " << c.months;
+    for (auto& c : cases)
+        EXPECT_EQ(c.from.AddMonths(c.months), c.to) << c.from.ToIso8601() << " + " << c.months;
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
 }
 
@@ -119,7 +120,8 @@ TEST(DateTime, IsoRoundTripKeepsTicksAndKind) {
         EXPECT_EQ(back->Kind(), v.Kind()) << text;
     }
     EXPECT_EQ(DateTime::MinValue().ToIso8601(), "0001-01-01T00:00:00.0000000");
-    EXPECT_EQ(DateTime(2026, 12, 26, 8, 30, 0, DateTimeKind::Local).ToIso8601(), "2026-12-26T08:30:00.0000000+01:30");
+    EXPECT_EQ(DateTime(2026, 12, 26, 8, 30, 0, DateTimeKind::Local).ToIso8601(),
+              "2026-12-26T08:30:00.0000000+01:30");
 }
 
 TEST(DateTime, ParsesShorterFormsAndOffsets) {
@@ -133,7 +135,8 @@ TEST(DateTime, ParsesShorterFormsAndOffsets) {
         {"2026-05-04T07:08", DateTime(2026, 5, 4, 7, 8)},
         {"2026-05-04 07:08:09", DateTime(2026, 5, 4, 7, 8, 9)},
         {"2026-05-04T07:08:09.5", DateTime(2026, 5, 4, 7, 8, 9, DateTimeKind::Unspecified, 500)},
-        {"2026-05-04T07:08:09.123456789Z", DateTime(2026, 5, 4, 7, 8, 9, DateTimeKind::Utc).AddTicks(1234567)},
+        {"2026-05-04T07:08:09.123456789Z",
+         DateTime(2026, 5, 4, 7, 8, 9, DateTimeKind::Utc).AddTicks(1234567)},
         // 10:00 at +02:00 is 08:00 UTC, 03:00 at the local -05:00.
         {"2026-05-04T10:00:00+02:00", DateTime(2026, 5, 4, 3, 0, 0, DateTimeKind::Local)},
     };
@@ -146,10 +149,24 @@ TEST(DateTime, ParsesShorterFormsAndOffsets) {
 }
 
 TEST(DateTime, RejectsMalformedText) {
-    const char* bad[] = {"", "2026", "2026-5-4", "2026-02-30", "2025-02-29", "0000-01-01", "2026-13-01",
-                         "2026-01-01T24:00", "2026-01-01T10:60", "2026-01-01T10:00:61", "2026-01-01T10",
-                         "2026-01-01T10:00:00.", "2026-01-01T10:00:00X", "2026-01-01T10:00:00+2:00",
-                         "2026-01-01T10:00:00+15:00", "2026-01-01T10:00:00Z ", "2026-01-01x", "abcd-ef-gh"};
+    const char* bad[] = {"",
+                         "2026",
+                         "2026-5-4",
+                         "2026-02-30",
+                         "2025-02-29",
+                         "0000-01-01",
+                         "2026-13-01",
+                         "2026-01-01T24:00",
+                         "2026-01-01T10:60",
+                         "2026-01-01T10:00:61",
+                         "2026-01-01T10",
+                         "2026-01-01T10:00:00.",
+                         "2026-01-01T10:00:00X",
+                         "2026-01-01T10:00:00+2:00",
+                         "2026-01-01T10:00:00+15:00",
+                         "2026-01-01T10:00:00Z ",
+                         "2026-01-01x",
+                         "abcd-ef-gh"};
     for (auto text : bad) EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
     EXPECT_TRUE(DateTime::ParseIso8601("2024-02-29"));
 }

@@ -13,8 +13,12 @@ namespace {
 
 std::vector<std::string> g_Calls;
 
-void FreeA(int v) { g_Calls.push_back("freeA" + std::to_string(v)); }
-void FreeB(int v) { g_Calls.push_back("freeB" + std::to_string(v)); }
+void FreeA(int v) {
+    g_Calls.push_back("freeA" + std::to_string(v));
+}
+void FreeB(int v) {
+    g_Calls.push_back("freeB" + std::to_string(v));
+}
 
 struct Listener {
     std::string name;
@@ -41,15 +45,16 @@ TEST(Delegate, IdentityComparesObjectAndMemberFreeFunctionOrKey) {
         {D::Keyed(&a, &keyOne, [](int) {}), D::Keyed(&a, &keyOne, [](int) {}), true},
         {D::Keyed(&a, &keyOne, [](int) {}), D::Keyed(&a, &keyTwo, [](int) {}), false},
         {D::Keyed(&a, &keyOne, [](int) {}), D::Keyed(&b, &keyOne, [](int) {}), false},
-        {lambda, lambda, true},                    // a copy is the same listener
-        {D([](int) {}), D([](int) {}), false},     // two lambdas never are
+        {lambda, lambda, true},                 // a copy is the same listener
+        {D([](int) {}), D([](int) {}), false},  // two lambdas never are
         {D(), D(nullptr), true},
         {D(), lambda, false},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].x == cases[i].y, cases[i].equal) << "case " << i;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].x == cases[i].y, cases[i].equal) << "case " << i;
 
     g_Calls.clear();
-    D::Bind<&Listener::OnValue>(&a)(4);
+    D::Bind<&Listener::OnValue> (&a)(4);
     D::Free<&FreeB>()(5);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.on4", "freeB5"}));
     EXPECT_EQ(D::Bind<&Listener::OnValue>(&a).Object(), &a);

@@ -21,15 +21,22 @@ TEST(FrameLoop, RunsTheStagesInFrameOrder) {
     f.Step();
     std::vector<std::string> order;
     const std::pair<FrameStage, const char*> stages[] = {
-        {FrameStage::Destroy, "destroy"},       {FrameStage::EndOfFrame, "end"},
-        {FrameStage::Draw, "draw"},             {FrameStage::LateUpdate, "late"},
-        {FrameStage::Animators, "animators"},   {FrameStage::Tweens, "tweens"},
-        {FrameStage::Routines, "routines"},     {FrameStage::Update, "update"},
-        {FrameStage::Timers, "timers"},         {FrameStage::Posted, "posted"},
-        {FrameStage::Network, "network"},       {FrameStage::Input, "input"},
+        {FrameStage::Destroy, "destroy"},
+        {FrameStage::EndOfFrame, "end"},
+        {FrameStage::Draw, "draw"},
+        {FrameStage::LateUpdate, "late"},
+        {FrameStage::Animators, "animators"},
+        {FrameStage::Tweens, "tweens"},
+        {FrameStage::Routines, "routines"},
+        {FrameStage::Update, "update"},
+        {FrameStage::Timers, "timers"},
+        {FrameStage::Posted, "posted"},
+        {FrameStage::Network, "network"},
+        {FrameStage::Input, "input"},
         {FrameStage::PlatformEvents, "events"},
     };
-    for (auto& [stage, name] : stages) FrameLoop::AddHandler(stage, [&order, name = name] { order.push_back(name); });
+    for (auto& [stage, name] : stages)
+        FrameLoop::AddHandler(stage, [&order, name = name] { order.push_back(name); });
     // The engine's own steps, each at its place.
     MainThread::Post([&] { order.push_back("post"); });
     Yield().Then([&](const Task<>&) { order.push_back("delay"); });
@@ -43,17 +50,21 @@ TEST(FrameLoop, RunsTheStagesInFrameOrder) {
     };
     host.Start(routine(order));
     f.Step();
-    EXPECT_EQ(order, (std::vector<std::string>{"events", "input", "network", "post", "posted", "delay", "timer",
-                                               "timers", "update", "routine", "routines", "tweens", "animators",
-                                               "late", "draw", "routine end of frame", "end", "destroy"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"events", "input", "network", "post", "posted", "delay", "timer",
+                                        "timers", "update", "routine", "routines", "tweens", "animators",
+                                        "late", "draw", "routine end of frame", "end", "destroy"}));
 }
 
 TEST(FrameLoop, HandlersRunByOrderThenByArrival) {
     Frames f;
     std::vector<int> ran;
-    FrameLoop::AddHandler(FrameStage::Update, [&] { ran.push_back(1); }, 5);
-    FrameLoop::AddHandler(FrameStage::Update, [&] { ran.push_back(2); }, -1);
-    FrameLoop::AddHandler(FrameStage::Update, [&] { ran.push_back(3); }, 5);
+    FrameLoop::AddHandler(
+        FrameStage::Update, [&] { ran.push_back(1); }, 5);
+    FrameLoop::AddHandler(
+        FrameStage::Update, [&] { ran.push_back(2); }, -1);
+    FrameLoop::AddHandler(
+        FrameStage::Update, [&] { ran.push_back(3); }, 5);
     FrameLoop::AddHandler(FrameStage::Update, [&] { ran.push_back(4); });
     f.Step();
     EXPECT_EQ(ran, (std::vector<int>{2, 4, 1, 3}));

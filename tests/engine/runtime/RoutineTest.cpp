@@ -37,8 +37,10 @@ Routine Frames3(Trace& t) {
 
 Routine Waits(Trace& t, double seconds, bool real) {
     FrameProbe probe{t};
-    if (real) co_await WaitRealSeconds{seconds};
-    else co_await WaitSeconds{seconds};
+    if (real)
+        co_await WaitRealSeconds{seconds};
+    else
+        co_await WaitSeconds{seconds};
     t.Mark("waited");
 }
 
@@ -102,7 +104,8 @@ TEST(Routine, EndOfFrameResumesAfterDrawingInTheSameFrame) {
         if (Time::FrameCount() == 1) o.host.Start(routine(order));
     });
     f.Step(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"draw", "end of frame", "destroy", "draw", "end of frame", "destroy"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"draw", "end of frame", "destroy", "draw", "end of frame",
+                                               "destroy"}));
     for (int id : {draw, destroy, update}) FrameLoop::RemoveHandler(id);
 }
 

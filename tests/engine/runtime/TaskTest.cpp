@@ -38,7 +38,9 @@ Task<void> Throws(Task<void> before) {
     throw std::runtime_error("task broke");
 }
 
-Task<int> Immediate(int v) { co_return v; }
+Task<int> Immediate(int v) {
+    co_return v;
+}
 
 }  // namespace
 
@@ -146,7 +148,8 @@ TEST(Task, DelayStartedInsideAFrameNeverCompletesInThatFrame) {
     Frames f;
     std::vector<int64_t> completedIn;
     int id = FrameLoop::AddHandler(FrameStage::Update, [&] {
-        if (Time::FrameCount() == 2) Yield().Then([&](const Task<>&) { completedIn.push_back(Time::FrameCount()); });
+        if (Time::FrameCount() == 2)
+            Yield().Then([&](const Task<>&) { completedIn.push_back(Time::FrameCount()); });
     });
     f.Step(4);
     FrameLoop::RemoveHandler(id);
@@ -204,16 +207,16 @@ TEST(Task, FromCallbackBridgesOneAnswer) {
     stored(8);  // only the first answer counts
     EXPECT_EQ(t.Result(), 7);
 
-    auto failed = FromCallback<int>([](std::function<void(int)>) { throw std::runtime_error("could not start"); });
+    auto failed =
+        FromCallback<int>([](std::function<void(int)>) { throw std::runtime_error("could not start"); });
     EXPECT_THROW(failed.Result(), std::runtime_error);
 
     auto v = FromCallback([](std::function<void()> done) { done(); });
     EXPECT_TRUE(v.IsDone());
 
     std::thread worker;
-    Task<int> fromWorker = FromCallback<int>([&](std::function<void(int)> done) {
-        worker = std::thread([done] { done(5); });
-    });
+    Task<int> fromWorker =
+        FromCallback<int>([&](std::function<void(int)> done) { worker = std::thread([done] { done(5); }); });
     int seen = 0;
     fromWorker.Then([&](const Task<int>& r) { seen = r.Result(); });
     worker.join();

@@ -19,7 +19,8 @@ using namespace Engine;
 TEST(ManualTimer, FirstDelayThenEveryPeriod) {
     Frames f;
     std::vector<int64_t> ticks;  // in ms of clock time
-    auto timer = ThreadTimer::Start(250, 100, [&] { ticks.push_back(std::llround(Time::RealtimeSinceStartup() * 1000)); });
+    auto timer = ThreadTimer::Start(
+        250, 100, [&] { ticks.push_back(std::llround(Time::RealtimeSinceStartup() * 1000)); });
     f.Step(1, 0.2);
     EXPECT_TRUE(ticks.empty());
     f.Step(1, 0.05);

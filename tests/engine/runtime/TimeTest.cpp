@@ -65,7 +65,8 @@ TEST(Time, RealtimeIsReadFromTheClockBetweenFrames) {
 }
 
 TEST(Time, NowFollowsTheClockInUtcAndLocal) {
-    auto clock = std::make_shared<Engine::ManualClock>(DateTime(2026, 3, 1, 23, 30, 0, DateTimeKind::Utc), 60);
+    auto clock =
+        std::make_shared<Engine::ManualClock>(DateTime(2026, 3, 1, 23, 30, 0, DateTimeKind::Utc), 60);
     Time::SetClock(clock);
     EXPECT_EQ(Time::UtcNow(), DateTime(2026, 3, 1, 23, 30, 0));
     EXPECT_EQ(Time::UtcNow().Kind(), DateTimeKind::Utc);
