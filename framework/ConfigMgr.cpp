@@ -276,7 +276,7 @@ Platform::RemoteConfigValue ConfigMgr::GetConfig(std::string_view configKey) {
     return value;
 }
 
-const std::vector<int>& ConfigMgr::GetRateConfig() {
+std::vector<int> ConfigMgr::GetRateConfig() {
     auto& s = S();
     if (!s.rateConfig) {
         std::string text = GetConfig(RateBeginLevel).StringValue();
