@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -53,6 +54,10 @@ std::shared_ptr<void> LoadAssetFile(const AssetCatalog& catalog, const AssetLoca
         case AssetType::AudioMixer: {
             auto json = ReadJson(path, error);
             return json ? AudioMixer::FromJson(loc.address, *json, error) : nullptr;
+        }
+        case AssetType::AnimatorController: {
+            auto json = ReadJson(path, error);
+            return json ? AnimatorController::FromJson(loc.address, *json, error) : nullptr;
         }
         default: error = "assets of type " + std::string(AssetTypeName(loc.type)) + " cannot be loaded"; return nullptr;
     }
