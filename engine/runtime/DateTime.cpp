@@ -180,8 +180,12 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
         int oh, om;
         if (!ReadInt(s, pos + 1, 2, oh) || !ReadInt(s, pos + 4, 2, om) || oh > 14 || om > 59) return std::nullopt;
         int offset = (oh * 60 + om) * (s[pos] == '-' ? -1 : 1);
-        DateTime utc = value.AddMinutes(-offset).WithKind(DateTimeKind::Utc);
-        return utc.AddMinutes(LocalUtcOffsetMinutes(utc)).WithKind(DateTimeKind::Local);
+        // Only the result is clamped: the minimum local date written with a positive offset has a
+        // UTC instant before the minimum, and must still read back as the minimum.
+        int64_t utcTicks = value.Ticks() - int64_t(offset) * TicksPerMinute;
+        DateTime utc(std::clamp<int64_t>(utcTicks, 0, MaxTicks), DateTimeKind::Utc);
+        int64_t localTicks = utcTicks + int64_t(LocalUtcOffsetMinutes(utc)) * TicksPerMinute;
+        return DateTime(std::clamp<int64_t>(localTicks, 0, MaxTicks), DateTimeKind::Local);
     }
     return std::nullopt;
 }

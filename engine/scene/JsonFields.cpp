@@ -1,0 +1,108 @@
+#include "engine/scene/JsonFields.h"
+
+namespace Engine::JsonFields {
+namespace {
+
+const Json* Field(const Json& json, std::string_view key) {
+    if (!json.is_object()) return nullptr;
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
+bool Number(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    out = j.get<float>();
+    return true;
+}
+
+}  // namespace
+
+bool Read(const Json& json, std::string_view key, bool& out) {
+    const Json* j = Field(json, key);
+    if (!j) return false;
+    if (j->is_boolean()) out = j->get<bool>();
+    else if (j->is_number_integer()) out = j->get<int>() != 0;
+    else return false;
+    return true;
+}
+
+bool Read(const Json& json, std::string_view key, int& out) {
+    const Json* j = Field(json, key);
+    if (!j || !j->is_number()) return false;
+    out = j->is_number_integer() ? j->get<int>() : int(j->get<double>());
+    return true;
+}
+
+bool Read(const Json& json, std::string_view key, float& out) {
+    const Json* j = Field(json, key);
+    return j && Number(*j, out);
+}
+
+bool Read(const Json& json, std::string_view key, std::string& out) {
+    const Json* j = Field(json, key);
+    if (!j || !j->is_string()) return false;
+    out = j->get<std::string>();
+    return true;
+}
+
+bool Read(const Json& json, std::string_view key, Vector2& out) {
+    const Json* j = Field(json, key);
+    if (!j) return false;
+    Vector2 v = out;
+    if (j->is_array() && j->size() >= 2) {
+        if (!Number((*j)[0], v.x) || !Number((*j)[1], v.y)) return false;
+    } else if (j->is_object()) {
+        Read(*j, "x", v.x);
+        Read(*j, "y", v.y);
+    } else {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool Read(const Json& json, std::string_view key, Vector3& out) {
+    const Json* j = Field(json, key);
+    if (!j) return false;
+    Vector3 v = out;
+    if (j->is_array() && j->size() >= 2) {
+        if (!Number((*j)[0], v.x) || !Number((*j)[1], v.y)) return false;
+        if (j->size() >= 3 && !Number((*j)[2], v.z)) return false;
+    } else if (j->is_object()) {
+        Read(*j, "x", v.x);
+        Read(*j, "y", v.y);
+        Read(*j, "z", v.z);
+    } else {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool Read(const Json& json, std::string_view key, Color& out) {
+    const Json* j = Field(json, key);
+    if (!j) return false;
+    if (j->is_string()) {
+        auto c = Color::Parse(j->get<std::string>());
+        if (!c) return false;
+        out = *c;
+        return true;
+    }
+    Color c = out;
+    if (j->is_array() && j->size() >= 3) {
+        if (!Number((*j)[0], c.r) || !Number((*j)[1], c.g) || !Number((*j)[2], c.b)) return false;
+        c.a = 1;
+        if (j->size() >= 4 && !Number((*j)[3], c.a)) return false;
+    } else if (j->is_object()) {
+        Read(*j, "r", c.r);
+        Read(*j, "g", c.g);
+        Read(*j, "b", c.b);
+        Read(*j, "a", c.a);
+    } else {
+        return false;
+    }
+    out = c;
+    return true;
+}
+
+}  // namespace Engine::JsonFields

@@ -1,0 +1,210 @@
+#include "engine/storage/PrefStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/runtime/Log.h"
+
+namespace fs = std::filesystem;
+using Engine::PrefStore;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string templ = (fs::temp_directory_path() / "clueway-prefs-XXXXXX").string();
+        if (::mkdtemp(templ.data())) m_Path = templ;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(m_Path, ec);
+    }
+    std::string File(const char* name) const { return (m_Path / name).string(); }
+
+private:
+    fs::path m_Path;
+};
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<PrefStore>(const TempFolder&)> open;
+};
+void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
+
+class PrefStoreBoth : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        store = GetParam().open(folder);
+        ASSERT_TRUE(store);
+    }
+    TempFolder folder;
+    std::unique_ptr<PrefStore> store;
+};
+
+TEST_P(PrefStoreBoth, TypedValuesReadBackAndDefaultWhenAbsentOrOtherType) {
+    store->SetInt("i", -42);
+    store->SetFloat("f", 0.99f);
+    const std::string bytes("a\0b \xC3\xA9 {\"x\":1}", 15);
+    store->SetString("s", bytes);
+
+    EXPECT_EQ(store->GetInt("i"), -42);
+    EXPECT_EQ(store->GetFloat("f"), 0.99f);
+    EXPECT_EQ(store->GetString("s"), bytes);
+
+    EXPECT_EQ(store->GetInt("absent", 7), 7);
+    EXPECT_EQ(store->GetFloat("absent", 1.5f), 1.5f);
+    EXPECT_EQ(store->GetString("absent", "def"), "def");
+    // A key read as another type than it holds gives the default.
+    EXPECT_EQ(store->GetInt("s", 3), 3);
+    EXPECT_EQ(store->GetString("i", "x"), "x");
+    EXPECT_EQ(store->GetFloat("i", 2.f), 2.f);
+
+    // Empty text is a value, not an absence.
+    store->SetString("empty", "");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "def"), "");
+}
+
+TEST_P(PrefStoreBoth, OverwriteWithAnotherTypeReplacesTheValue) {
+    store->SetInt("k", 1);
+    store->SetInt("k", 2);
+    EXPECT_EQ(store->GetInt("k"), 2);
+    store->SetString("k", "text");
+    EXPECT_EQ(store->GetString("k"), "text");
+    EXPECT_EQ(store->GetInt("k", -1), -1);
+    store->SetFloat("k", 3.25f);
+    EXPECT_EQ(store->GetFloat("k"), 3.25f);
+    EXPECT_EQ(store->GetString("k", "gone"), "gone");
+}
+
+TEST_P(PrefStoreBoth, DeleteKeyAndDeleteAll) {
+    store->SetInt("a", 1);
+    store->SetString("b", "2");
+    store->SetFloat("c", 3.f);
+    store->DeleteKey("a");
+    store->DeleteKey("never-there");
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("a", 9), 9);
+    EXPECT_TRUE(store->HasKey("b"));
+
+    store->DeleteAll();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(store->HasKey(key)) << key;
+    store->SetInt("a", 5);  // still usable afterwards
+    EXPECT_EQ(store->GetInt("a"), 5);
+}
+
+TEST_P(PrefStoreBoth, KeysAreDataNotSql) {
+    const std::string evil = "x'); DELETE FROM prefs; --";
+    store->SetInt("victim", 1);
+    store->SetString(evil, "v");
+    EXPECT_EQ(store->GetString(evil), "v");
+    EXPECT_TRUE(store->HasKey("victim"));
+    store->DeleteKey("%");
+    EXPECT_TRUE(store->HasKey("victim"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PrefStoreBoth,
+    ::testing::Values(StoreKind{"Memory", [](const TempFolder&) { return PrefStore::InMemory(); }},
+                      StoreKind{"File", [](const TempFolder& f) { return PrefStore::OpenFile(f.File("prefs.db")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefStoreFile, ValuesSurviveReopening) {
+    TempFolder folder;
+    {
+        auto store = PrefStore::OpenFile(folder.File("prefs.db"));
+        ASSERT_TRUE(store);
+        store->SetInt("LocalData.Music", 0);
+        store->SetFloat("PlayingTimeForSeconds", 1234.5f);
+        store->SetString("OnlineDataSaveKey", "{\"Coin\":100}");
+    }
+    auto store = PrefStore::OpenFile(folder.File("prefs.db"));
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("LocalData.Music", 1), 0);
+    EXPECT_EQ(store->GetFloat("PlayingTimeForSeconds"), 1234.5f);
+    EXPECT_EQ(store->GetString("OnlineDataSaveKey"), "{\"Coin\":100}");
+}
+
+// A child writes as fast as it can and reports each write that has returned; the parent kills it
+// mid-stream with SIGKILL. Every reported value must be there, and the file must still open.
+TEST(PrefStoreFile, ReturnedWritesSurviveSigkill) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto store = PrefStore::OpenFile(path);
+        if (!store) ::_exit(2);
+        for (int i = 0;; ++i) {
+            store->SetInt("counter", i);
+            store->SetString("text." + std::to_string(i), "value " + std::to_string(i));
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+        }
+    }
+    ::close(pipeFds[1]);
+    int last = -1, got = 0;
+    while (last < 300 && ::read(pipeFds[0], &got, sizeof got) == sizeof got) last = got;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with status " << status;
+    ASSERT_GE(last, 300);
+
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_GE(store->GetInt("counter", -1), last);
+    for (int i = 0; i <= last; ++i) ASSERT_EQ(store->GetString("text." + std::to_string(i)), "value " + std::to_string(i));
+}
+
+TEST(PrefStoreFile, UnopenableFileGivesNullAndAClearError) {
+    TempFolder folder;
+    const std::string junk = folder.File("junk.db");
+    std::ofstream(junk) << "this is not a database, just some text that is long enough to have a header......";
+
+    struct Case {
+        std::string path;
+        const char* logged;
+    } cases[] = {
+        {junk, "not a database"},
+        {folder.File("missing-folder/prefs.db"), "missing-folder/prefs.db"},
+        {folder.File(""), "cannot open"},  // a directory
+    };
+    for (auto& c : cases) {
+        Engine::LogCapture log;
+        EXPECT_EQ(PrefStore::OpenFile(c.path), nullptr) << c.path;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "PrefStore: cannot open")) << c.path;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.path;
+    }
+}
+
+TEST(Prefs, DefaultsToMemoryAndUsesTheInstalledStore) {
+    Engine::Prefs::Get().SetInt("early", 1);
+    EXPECT_EQ(Engine::Prefs::Get().GetInt("early"), 1);
+
+    TempFolder folder;
+    auto file = PrefStore::OpenFile(folder.File("prefs.db"));
+    ASSERT_TRUE(file);
+    PrefStore* raw = file.get();
+    Engine::Prefs::Install(std::move(file));
+    EXPECT_EQ(&Engine::Prefs::Get(), raw);
+    EXPECT_FALSE(Engine::Prefs::Get().HasKey("early"));
+
+    Engine::LogCapture log;
+    Engine::Prefs::Install(nullptr);  // refused: the store in use stays
+    EXPECT_EQ(&Engine::Prefs::Get(), raw);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+}
+
+}  // namespace
