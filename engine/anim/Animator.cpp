@@ -66,8 +66,11 @@ void Animator::Play(std::string_view state, int, float normalizedTime) {
 
 void Animator::Update(float deltaTime) {
     if (!m_Playback || !IsActiveAndEnabled()) return;
-    m_Playback->Update(std::max(0.f, deltaTime));
+    // The old state shows its values at the new time (its last key, when it just ended) before a
+    // transition moves on, so a state that ends always leaves its end values behind.
+    m_Playback->Advance(std::max(0.f, deltaTime));
     ApplyState();
+    if (m_Playback->TakeTransition()) ApplyState();
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {

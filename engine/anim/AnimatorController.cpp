@@ -161,7 +161,8 @@ void AnimatorPlayback::Enter(int state, double time) {
     m_Time = time;
 }
 
-bool AnimatorPlayback::TryTransitions() {
+bool AnimatorPlayback::TakeTransition() {
+    if (m_State < 0) return false;
     const auto& current = m_Controller->States()[size_t(m_State)];
     auto take = [&](const AnimatorTransition& t) {
         if (!t.trigger.empty()) ResetTrigger(t.trigger);
@@ -180,10 +181,8 @@ bool AnimatorPlayback::TryTransitions() {
     return false;
 }
 
-void AnimatorPlayback::Update(double dt) {
-    if (m_State < 0) return;
-    if (dt > 0) m_Time += dt;
-    TryTransitions();
+void AnimatorPlayback::Advance(double dt) {
+    if (m_State >= 0 && dt > 0) m_Time += dt;
 }
 
 const AnimatorState* AnimatorPlayback::Current() const {

@@ -89,7 +89,13 @@ public:
     bool Play(std::string_view state, float normalizedTime = 0);
     // Moves the current state's time by dt, then takes at most one transition (a new state starts
     // at time 0). Update(0) takes a pending trigger at once.
-    void Update(double dt);
+    void Update(double dt) {
+        Advance(dt);
+        TakeTransition();
+    }
+    // The two halves of Update, for a caller that shows the old state's last values first.
+    void Advance(double dt);
+    bool TakeTransition();
 
     const AnimatorState* Current() const;
     double Time() const { return m_Time; }
@@ -98,7 +104,6 @@ public:
     const AnimatorController& Controller() const { return *m_Controller; }
 
 private:
-    bool TryTransitions();
     void Enter(int state, double time);
 
     std::shared_ptr<const AnimatorController> m_Controller;
