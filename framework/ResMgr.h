@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ViewTemplate.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -19,6 +20,8 @@ namespace Framework {
 class ResMgr {
 public:
     using ViewRef = Engine::Ref<Engine::GameObject>;
+    // An asset-system instantiation: awaited, it yields the view or an empty ref.
+    using InstanceHandle = Engine::Task<ViewRef>;
 
     // Starts the asset system; callback runs when that ends, whatever the outcome.
     static void Init(std::function<void()> callback);
@@ -33,7 +36,7 @@ public:
     // (local placement); null when the template cannot be instantiated.
     static Engine::Task<ViewRef> InstantiateAsync(std::string address, Engine::Transform* parent);
     // Always through the asset system, preloaded or not.
-    static Engine::InstanceHandle InstantiateViewAsync(std::string address, Engine::Transform* parent);
+    static InstanceHandle InstantiateViewAsync(std::string address, Engine::Transform* parent);
     // A clone of the preloaded template, else an instance finished before this returns.
     static Engine::GameObject* InstantiateWaitForCompletion(std::string address, Engine::Transform* parent);
     // A clone of the preloaded template, or null when the address was not preloaded.
