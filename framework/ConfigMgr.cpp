@@ -25,6 +25,8 @@
 #include "config/RewardConfig.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
+#include "framework/CommonUtil.h"
+#include "framework/Const.h"
 #include "framework/TagMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "services/ReportMgr.h"
@@ -33,16 +35,6 @@
 namespace Framework {
 
 namespace {
-
-// TODO(Const, CommonUtil): read Const::Platform and CommonUtil::IsDebug(true) once they exist.
-constexpr const char* kPlatform = "Android";
-bool IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
 
 constexpr int64_t kMinimumFetchIntervalMs = 43'200'000;
 
@@ -128,7 +120,7 @@ std::string Format(std::string_view format, const std::string& platform, const s
 }
 
 std::vector<TableToLoad> Tables() {
-    std::string platform = Lower(kPlatform);
+    std::string platform = Lower(Const::Platform);
     std::string suffix = "_" + Lower(TagMgr::GroupName(TagMgr::GetGroup(TagKey::Item, false)));
     std::string region = Lower(ThemedPuzzleSystem::CountryName());
     std::vector<TableToLoad> tables;
@@ -276,7 +268,7 @@ Platform::RemoteConfigValue ConfigMgr::GetConfig(std::string_view configKey) {
     return value;
 }
 
-const std::vector<int>& ConfigMgr::GetRateConfig() {
+std::vector<int> ConfigMgr::GetRateConfig() {
     auto& s = S();
     if (!s.rateConfig) {
         std::string text = GetConfig(RateBeginLevel).StringValue();
@@ -310,7 +302,7 @@ void ConfigMgr::FetchAndActivate() {
     auto& service = Platform::RemoteConfig::Get();
     auto settings = service.ConfigSettings();
     settings.MinimumFetchIntervalInMilliseconds = kMinimumFetchIntervalMs;
-    if (IsDebugBuild() || SDKMgr::ForceRefreshConfig()) {
+    if (CommonUtil::IsDebug(true) || SDKMgr::ForceRefreshConfig()) {
         SDKMgr::SetForceRefreshConfig(false);
         settings.MinimumFetchIntervalInMilliseconds = 0;
     }

@@ -65,7 +65,7 @@ public:
     static Platform::RemoteConfigValue GetConfig(std::string_view configKey);
     // "RateBeginLevel" split at ","; kept until the next activation. Throws std::invalid_argument
     // when a piece is not a whole number.
-    static const std::vector<int>& GetRateConfig();
+    static std::vector<int> GetRateConfig();
     // The built-in default of "ShowFanPageLevel" (not the remote value).
     static int GetFanPageShowLevelValue();
     // Level id (decimal text) -> level version; empty until a remote "LevelVersion" arrives.

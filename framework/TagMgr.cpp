@@ -6,59 +6,44 @@
 #include <string>
 
 #include "engine/json/Json.h"
-#include "engine/runtime/Log.h"
-#include "engine/storage/PrefStore.h"
 #include "framework/PlatformUtil.h"
+#include "framework/PrefData.h"
 
 namespace Framework {
 
 namespace {
 
-std::optional<TagKey> KeyFromName(const std::string& name) {
-    if (name == "Level") return TagKey::Level;
-    if (name == "Item") return TagKey::Item;
-    return std::nullopt;
-}
-
-// The stored map, read once on first use. Keys are written by name ({"Level":1}), groups as
-// numbers. An unreadable stored value is logged, deleted and replaced by the empty map.
-class TagDic {
-public:
-    TagDic() {
-        auto& prefs = Engine::Prefs::Get();
-        std::string text = prefs.GetString(TagMgr::TagDicKey, "");
-        if (text.empty()) return;
-        try {
-            auto j = Engine::Json::parse(text);
-            if (!j.is_object()) throw std::invalid_argument("not a JSON object");
-            for (auto& [name, group] : j.items()) {
-                auto key = KeyFromName(name);
-                if (!key) throw std::invalid_argument("unknown topic \"" + name + "\"");
-                int g = group.get<int>();
-                if (g < 0 || g > 2) throw std::invalid_argument("unknown group " + std::to_string(g));
-                m_Map[*key] = TagGroup(g);
-            }
-        } catch (const std::exception& e) {
-            Engine::Log::Exception(std::string("unreadable stored value of ") + TagMgr::TagDicKey + ": " + e.what());
-            prefs.DeleteKey(TagMgr::TagDicKey);
-            m_Map.clear();
-        }
-    }
-
-    std::map<TagKey, TagGroup>& Map() { return m_Map; }
-
-    void Save() const {
-        Engine::Json j = Engine::Json::object();
-        for (auto& [key, group] : m_Map) j[TagMgr::KeyName(key)] = int(group);
-        Engine::Prefs::Get().SetString(TagMgr::TagDicKey, j.dump());
-    }
-
-private:
-    std::map<TagKey, TagGroup> m_Map;
+// The stored map: topics by name ({"Level":1}), groups as numbers.
+struct TagDic {
+    std::map<TagKey, TagGroup> groups;
 };
 
-TagDic& Dic() {
-    static TagDic dic;
+void to_json(Engine::Json& j, const TagDic& dic) {
+    j = Engine::Json::object();
+    for (auto& [key, group] : dic.groups) j[TagMgr::KeyName(key)] = int(group);
+}
+
+void from_json(const Engine::Json& j, TagDic& dic) {
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    dic.groups.clear();
+    for (auto& [name, group] : j.items()) {
+        TagKey key;
+        if (name == "Level")
+            key = TagKey::Level;
+        else if (name == "Item")
+            key = TagKey::Item;
+        else
+            throw std::invalid_argument("unknown topic \"" + name + "\"");
+        int g = group.get<int>();
+        if (g < 0 || g > 2) throw std::invalid_argument("unknown group " + std::to_string(g));
+        dic.groups[key] = TagGroup(g);
+    }
+}
+
+// Read once, when TagMgr is first used; an unreadable stored value is logged, deleted and replaced
+// by the empty map.
+ObjectPrefData<TagDic>& Dic() {
+    static ObjectPrefData<TagDic> dic(TagMgr::TagDicKey, TagDic{});
     return dic;
 }
 
@@ -72,9 +57,9 @@ std::mt19937& Random() {
 TagGroup TagMgr::GetGroup(TagKey key, bool useId) {
     if (key == TagKey::Item) return TagGroup::A;
     auto& dic = Dic();
-    if (auto it = dic.Map().find(key); it != dic.Map().end()) return it->second;
+    if (auto it = dic->groups.find(key); it != dic->groups.end()) return it->second;
     TagGroup group = GenerateRandomGroup(useId);
-    dic.Map()[key] = group;
+    dic.Mutable().groups[key] = group;
     dic.Save();
     return group;
 }
@@ -89,7 +74,7 @@ TagGroup TagMgr::GenerateRandomGroup(bool useId) {
 
 void TagMgr::SetGroup(TagKey key, TagGroup group) {
     auto& dic = Dic();
-    dic.Map()[key] = group;
+    dic.Mutable().groups[key] = group;
     dic.Save();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PrefStore.h"
+#include "framework/CommonUtil.h"
 #include "framework/ConfigMgr.h"
 #include "platform/RemoteConfigFake.h"
 #include "services/SDKMgr.h"
@@ -107,6 +108,22 @@ TEST_F(ConfigMgrTest, InitHandsTheDefaultsOverThenFetchesOnce) {
     auto again = ConfigMgr::Init();
     EXPECT_TRUE(again.IsDone());
     EXPECT_EQ(service->CountCalls("SetDefaults"), 1u);
+}
+
+TEST_F(ConfigMgrTest, AReleaseBuildFetchesAtMostEveryTwelveHoursUnlessAPushAskedForMore) {
+    Framework::CommonUtil::OverrideDebugBuild(false);
+    StartInit();
+    Settle();
+    ASSERT_EQ(service->SettingsAtFetch.size(), 1u);
+    EXPECT_EQ(service->SettingsAtFetch[0].MinimumFetchIntervalInMilliseconds, 43'200'000u);
+
+    SDKMgr::SetForceRefreshConfig(true);
+    ConfigMgr::FetchAndActivate();
+    Settle();
+    ASSERT_EQ(service->SettingsAtFetch.size(), 2u);
+    EXPECT_EQ(service->SettingsAtFetch[1].MinimumFetchIntervalInMilliseconds, 0u);
+    EXPECT_FALSE(SDKMgr::ForceRefreshConfig()) << "the push's request is used up";
+    Framework::CommonUtil::OverrideDebugBuild(std::nullopt);
 }
 
 TEST_F(ConfigMgrTest, RemoteValuesAndDefaultsAreReadThroughTheCache) {

@@ -43,15 +43,21 @@ TEST(TagMgr, AnUnreadableStoredValueIsLoggedDeletedAndStartsEmpty) {
     EXPECT_EQ(Engine::Prefs::Get().GetString("LocalData.TagDic"), std::string(R"({"Level":)") + std::to_string(int(group)) + "}");
 }
 
-TEST(TagMgr, DrawsWithTheUserIdUseItsLastCharacter) {
-    auto& prefs = Engine::Prefs::Get();
-    prefs.SetString("PlatformUtil.userID", "abc4");  // '4' is even
+// The stored user id is read once per run, so each id gets a process of its own.
+TEST(TagMgr, ADrawWithAnEvenUserIdGivesA) {
+    Engine::Prefs::Get().SetString("PlatformUtil.userID", "abc4");
     EXPECT_EQ(TagMgr::GenerateRandomGroup(true), TagGroup::A);
-    prefs.SetString("PlatformUtil.userID", "abc7");
+}
+
+TEST(TagMgr, ADrawWithAnOddUserIdGivesB) {
+    Engine::Prefs::Get().SetString("PlatformUtil.userID", "abc7");
     EXPECT_EQ(TagMgr::GenerateRandomGroup(true), TagGroup::B);
-    // Without the id (or without asking for it) both groups come up.
-    prefs.SetString("PlatformUtil.userID", "");
+    EXPECT_EQ(TagMgr::GenerateRandomGroup(true), TagGroup::B);
+}
+
+TEST(TagMgr, ADrawWithoutTheUserIdGivesBothGroups) {
+    Engine::Prefs::Get().SetString("PlatformUtil.userID", "abc4");
     bool sawA = false, sawB = false;
-    for (int i = 0; i < 200 && !(sawA && sawB); ++i) (TagMgr::GenerateRandomGroup(true) == TagGroup::A ? sawA : sawB) = true;
+    for (int i = 0; i < 200 && !(sawA && sawB); ++i) (TagMgr::GenerateRandomGroup(false) == TagGroup::A ? sawA : sawB) = true;
     EXPECT_TRUE(sawA && sawB);
 }
