@@ -2,11 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/DlayDestroy.h"
+#include "framework/fly/CoinFly.h"
 
 namespace Framework {
 
 void RegisterUtilityComponents() {
     Engine::ComponentRegistry::Register<DlayDestroy>("DlayDestroy");
+    Engine::ComponentRegistry::Register<CoinFly>("CoinFly");
 }
 
 }  // namespace Framework
