@@ -1,6 +1,9 @@
 #include "modes/ThemedPuzzleSystem.h"
 
+<<<<<<< HEAD
 #include "board/ThemedPuzzleScene.h"
+=======
+>>>>>>> main
 #include "config/CityConfig.h"
 #include "config/ConfigLookup.h"
 #include "framework/ConfigMgr.h"
@@ -33,11 +36,14 @@ std::string ThemedPuzzleSystem::CountryName() {
     return Framework::PlatformUtil::GetNativeCountry() == "GB" ? "GB" : "US";
 }
 
-int ThemedPuzzleSystem::GetCompleteLevelsCount() const {
+<<<<<<< HEAD
+int ThemedPuzzleSystem::GetCompleteLevelsCount() {
+    using Framework::DataMgr;
+    int inCity = int(DataMgr::CurrentCityLevelList().size());
     auto cities = Framework::ConfigMgr::GetAll<Config::CityConfig>();
-    const auto* city = Config::FindRowById(cities.get(), Framework::DataMgr::GameCityId(), "CityConfig");
-    int completedInCity = int(Framework::DataMgr::CurrentCityLevelList().size());
-    return city ? city->StartLevel - 1 + completedInCity : completedInCity;
+    int cityId = Config::ClampId(cities.get(), DataMgr::GameCityId(), "CityConfig");
+    const auto* city = Config::FindRowById(cities.get(), cityId, "CityConfig");
+    return city ? city->StartLevel - 1 + inCity : inCity;
 }
 
 Engine::Task<void> ThemedPuzzleSystem::EnterFirstLevel() {
@@ -52,4 +58,13 @@ void ThemedPuzzleSystem::OnRemoteConfigActivated() {
 
 void ThemedPuzzleSystem::OnCityIdChanged() {
     ThemePuzzleRemoteDataFetcher::DefaultInstance().StartFetchCurAndNextCityLevels();
+=======
+int ThemedPuzzleSystem::GetCompleteLevelsCount() {
+    using Framework::DataMgr;
+    int inCity = int(DataMgr::CurrentCityLevelList().size());
+    auto cities = Framework::ConfigMgr::GetAll<Config::CityConfig>();
+    int cityId = Config::ClampId(cities.get(), DataMgr::GameCityId(), "CityConfig");
+    const auto* city = Config::FindRowById(cities.get(), cityId, "CityConfig");
+    return city ? city->StartLevel - 1 + inCity : inCity;
+>>>>>>> main
 }

@@ -23,9 +23,10 @@ public:
     GameMode gameMode = GameMode::None;
     int currentLevelID = 0;
 
-    // Completed Main levels: the current city's first level minus one plus the completed levels
-    // of that city. A current city missing from the table counts only its completed list (logged).
-    int GetCompleteLevelsCount() const;
+    // The completed levels of mode Main: the current city's first level minus one plus the levels
+    // in the city's completed list. A city id outside the table (a damaged record, an old cloud
+    // copy) is clamped to the nearest city and logged.
+    static int GetCompleteLevelsCount();
 
     // Game mode Main, level 1, and the switch to the level scene with the first-play look. Start-up
     // does not wait on it.
