@@ -1,9 +1,6 @@
 #include "modes/ThemedPuzzleSystem.h"
 
-<<<<<<< HEAD
 #include "board/ThemedPuzzleScene.h"
-=======
->>>>>>> main
 #include "config/CityConfig.h"
 #include "config/ConfigLookup.h"
 #include "framework/ConfigMgr.h"
@@ -36,7 +33,6 @@ std::string ThemedPuzzleSystem::CountryName() {
     return Framework::PlatformUtil::GetNativeCountry() == "GB" ? "GB" : "US";
 }
 
-<<<<<<< HEAD
 int ThemedPuzzleSystem::GetCompleteLevelsCount() {
     using Framework::DataMgr;
     int inCity = int(DataMgr::CurrentCityLevelList().size());
@@ -58,13 +54,4 @@ void ThemedPuzzleSystem::OnRemoteConfigActivated() {
 
 void ThemedPuzzleSystem::OnCityIdChanged() {
     ThemePuzzleRemoteDataFetcher::DefaultInstance().StartFetchCurAndNextCityLevels();
-=======
-int ThemedPuzzleSystem::GetCompleteLevelsCount() {
-    using Framework::DataMgr;
-    int inCity = int(DataMgr::CurrentCityLevelList().size());
-    auto cities = Framework::ConfigMgr::GetAll<Config::CityConfig>();
-    int cityId = Config::ClampId(cities.get(), DataMgr::GameCityId(), "CityConfig");
-    const auto* city = Config::FindRowById(cities.get(), cityId, "CityConfig");
-    return city ? city->StartLevel - 1 + inCity : inCity;
->>>>>>> main
 }
