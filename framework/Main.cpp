@@ -163,11 +163,15 @@ Engine::Task<void> Main::OpenDataUpdateDialog(std::shared_ptr<Framework::OnlineD
 
 // ---- boot ----------------------------------------------------------------------------------------
 
-void BootGame(const BootOptions& options) {
-    Framework::ThreadMgr::Init();
+void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+}
+
+void BootGame(const BootOptions& options) {
+    Framework::ThreadMgr::Init();
+    RegisterGameComponents();
 
     if (options.installStandIns && !options.dataFolder.empty()) {
         namespace fs = std::filesystem;

@@ -60,5 +60,7 @@ struct BootOptions {
     bool installStandIns = true;
 };
 void BootGame(const BootOptions& options);
+// The game's components that view templates may carry; BootGame calls it, harmless twice.
+void RegisterGameComponents();
 
 }  // namespace Game

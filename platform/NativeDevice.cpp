@@ -101,7 +101,10 @@ void NativeDeviceStandIn::getAppSetId(std::shared_ptr<MainActivityGetStringListe
     m_Workers.emplace_back([this, listener] { listener->onSuccess(LoadOrCreateAppSetId()); });
 }
 
-std::string NativeDeviceStandIn::GetAdvertisingId() { return SettingOrEmpty("Device.AdvertisingId"); }
+std::string NativeDeviceStandIn::GetAdvertisingId() {
+    std::string id = SettingOrEmpty("Device.AdvertisingId");
+    return id.empty() ? Device::AdvertisingId() : id;
+}
 
 std::string NativeDeviceStandIn::Region() {
     std::string region = SettingOrEmpty("Device.Region");

@@ -43,8 +43,9 @@ public:
 
 // The desktop's native layer. The app-set id is made once and kept in "native_device.json" in the
 // state folder (its own file: wiping the game's preferences keeps it, as on a phone); it is read
-// and delivered on a worker thread. The advertising id is the setting "Device.AdvertisingId" (none
-// when empty); the region the setting "Device.Region", else the locale's region.
+// and delivered on a worker thread. The advertising id is the setting "Device.AdvertisingId", else
+// the device's (none on the desktop); the region the setting "Device.Region", else the locale's.
+// The operating system and language are the device's (Platform::Device).
 class NativeDeviceStandIn final : public NativeDevice {
 public:
     // An empty folder keeps the id for the run only.
