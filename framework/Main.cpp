@@ -23,7 +23,7 @@
 #include "framework/ResPreloader.h"
 #include "framework/SceneMgr.h"
 #include "framework/SelfCleanup.h"
-#include "framework/SoundMgr.h"
+#include "framework/sound/SoundMgr.h"
 #include "framework/StartCroutineExtension.h"
 #include "framework/SystemManager.h"
 #include "framework/ThreadMgr.h"

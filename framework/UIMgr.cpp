@@ -11,7 +11,7 @@
 #include "framework/BaseWindow.h"
 #include "framework/CommonUtil.h"
 #include "framework/ResMgr.h"
-#include "framework/SoundMgr.h"
+#include "framework/sound/SoundMgr.h"
 #include "services/ADMgr.h"
 
 namespace Framework {

@@ -92,6 +92,8 @@ TEST_F(UIMgrTest, ASingleWindowOpenedTwiceBeforeItsViewExistsIsOneObjectWithOneV
     EXPECT_EQ(second.Result(), first.Result());
     EXPECT_EQ(UIRoot()->ChildCount(), before + 1);
     EXPECT_EQ(dialog->counts.created, 1);
+    Frames(2);
+    EXPECT_EQ(Played("Home/panel_show.wav"), 1) << "no sound for the second call";
     ASSERT_EQ(dialog->counts.args.size(), 1u);
     EXPECT_EQ(std::any_cast<int>(dialog->counts.args[0]), 1) << "the second call's arguments are dropped";
 }
@@ -124,6 +126,9 @@ TEST_F(UIMgrTest, CloseWaitsForTheCloseAnimationBeforeTheViewGoes) {
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0], std::type_index(typeid(Dialog)));
     EXPECT_EQ(dialog->animator()->GetCurrentAnimatorStateInfo().name, "hide");
+    Frames(2);
+    EXPECT_EQ(Played("Home/panel_show.wav"), 1);
+    EXPECT_EQ(Played("Home/panel_close.wav"), 1);
 
     RunFor(0.15);
     EXPECT_TRUE(view) << "still visible while \"hide\" plays";
@@ -163,6 +168,8 @@ TEST_F(UIMgrTest, CleanDestroysEveryUIWithoutClosedEventsOrBannerChanges) {
     EXPECT_EQ(events, 0);
     EXPECT_EQ(ADMgr::ShowBannerCount(), shows);
     EXPECT_EQ(ADMgr::HideBannerCount(), hides);
+    Frames(2);
+    EXPECT_EQ(Played("Home/panel_close.wav"), 0);
 
     size_t children = UIRoot()->ChildCount();
     RunUntilDone(pending);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/MainThread.h"
@@ -19,6 +21,7 @@
 #include "framework/Main.h"
 #include "framework/ThreadMgr.h"
 #include "framework/UIMgr.h"
+#include "framework/sound/SoundMgr.h"
 #include "platform/CrashReporter.h"
 
 // The shipped assets on a manual clock, with the persistent root view and the loading overlay made,
@@ -35,11 +38,16 @@ protected:
         crash = reporter.get();
         Platform::CrashReporter::Install(std::move(reporter));
         Engine::Screen::SetResolution(1080, 1920);
+        Engine::Audio::SetBackend(sound);
         Game::RegisterGameComponents();
         Engine::Assets::SetRoot(AssetRoot());
         auto init = Engine::Assets::Initialize();
         RunUntilDone(init);
         ASSERT_TRUE(init.Result()) << "the asset catalogue did not load";
+        if (WantsSound()) {
+            Framework::SoundMgr::Init();
+            ASSERT_TRUE(RunUntil([] { return Framework::SoundMgr::SfxSource() != nullptr; }));
+        }
         if (WantsOverlay()) {
             auto overlay = Game::LoadingUI::Init();
             RunUntilDone(overlay);
@@ -50,6 +58,14 @@ protected:
 
     virtual std::string AssetRoot() const { return std::string(CLUEWAY_SOURCE_DIR) + "/assets"; }
     virtual bool WantsOverlay() const { return true; }
+    virtual bool WantsSound() const { return WantsOverlay(); }
+
+    // How often a clip was played since the test began.
+    int Played(const std::string& clip) const {
+        int n = 0;
+        for (auto& c : sound->PlayedClips()) n += c == clip;
+        return n;
+    }
 
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -79,5 +95,6 @@ protected:
     static Engine::Transform* UIRoot() { return Framework::UIMgr::uiRoot(); }
 
     std::shared_ptr<Engine::ManualClock> clock;
+    std::shared_ptr<Engine::RecordingAudioBackend> sound = std::make_shared<Engine::RecordingAudioBackend>();
     Platform::RecordingCrashReporter* crash = nullptr;
 };
