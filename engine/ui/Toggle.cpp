@@ -20,7 +20,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     const bool allow = m_AllowSwitchOff;
     m_AllowSwitchOff = true;
-    auto toggles = m_Toggles;
+    std::vector<Ref<Toggle>> toggles = m_Toggles;  // NOTE: a NotCloned copy would be empty
     for (auto& r : toggles)
         if (Toggle* t = r.Get()) t->Set(false, notify);
     m_AllowSwitchOff = allow;
@@ -38,7 +38,7 @@ void ToggleGroup::Unregister(Toggle* t) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
-    auto toggles = m_Toggles;
+    std::vector<Ref<Toggle>> toggles = m_Toggles;  // NOTE: a NotCloned copy would be empty
     for (auto& r : toggles)
         if (Toggle* t = r.Get(); t && t != on && t->IsOn()) t->Set(false, notify);
 }
