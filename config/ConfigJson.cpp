@@ -74,12 +74,6 @@ void ReadMember(const Engine::Json& value, std::optional<std::string>& out) {
     out = value.get<std::string>();
 }
 
-void WriteMember(Engine::Json& j, float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    j = d;
-}
+void WriteMember(Engine::Json& j, float v) { j = Engine::JsonUtil::FloatValue(v); }
 
 }  // namespace Config::detail

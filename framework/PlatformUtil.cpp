@@ -1,30 +1,78 @@
 #include "framework/PlatformUtil.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <string_view>
+#include <mutex>
+#include <optional>
 
-#include "engine/storage/PrefStore.h"
+#include "engine/runtime/MainThread.h"
+#include "framework/PrefUtil.h"
+#include "platform/Device.h"
 
 namespace Framework {
+namespace {
 
-std::string PlatformUtil::UserID() { return Engine::Prefs::Get().GetString("PlatformUtil.userID", ""); }
+struct State {
+    std::mutex mutex;
+    std::function<void()> initCallback;
+    std::string idfv;
+    std::optional<std::string> idfa;
+};
 
-std::string PlatformUtil::GetNativeCountry() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string_view locale(value);
-        auto underscore = locale.find('_');
-        if (underscore == std::string_view::npos) return "";
-        std::string region;
-        for (char c : locale.substr(underscore + 1)) {
-            if (!std::isalpha(static_cast<unsigned char>(c))) break;
-            region += char(std::toupper(static_cast<unsigned char>(c)));
-        }
-        return region;
-    }
-    return "";
+State& S() {
+    static State s;
+    return s;
 }
+
+constexpr const char* kUserIdKey = "PlatformUtil.userID";
+
+}  // namespace
+
+void PlatformUtil::Init(std::function<void()> callback) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().initCallback = std::move(callback);
+    }
+    // The desktop's native layer answers at once; its answer still arrives through the listener.
+    OnAppSetId(Platform::Device::AppSetId());
+}
+
+void PlatformUtil::OnAppSetId(std::string id) {
+    {
+        std::lock_guard lock(S().mutex);
+        S().idfv = std::move(id);
+    }
+    Engine::MainThread::Post([] {
+        std::function<void()> cb;
+        {
+            std::lock_guard lock(S().mutex);
+            cb = S().initCallback;
+        }
+        if (cb) cb();
+    });
+}
+
+std::string PlatformUtil::IDFV() {
+    std::lock_guard lock(S().mutex);
+    return S().idfv;
+}
+
+std::string PlatformUtil::IDFA() {
+    std::lock_guard lock(S().mutex);
+    if (!S().idfa) S().idfa = Platform::Device::AdvertisingId();
+    return *S().idfa;
+}
+
+// Read from the store on every use, so a stored id is seen at once by every reader.
+std::string PlatformUtil::UserID() {
+    std::string stored = PrefUtil::GetString(kUserIdKey, "");
+    if (stored.empty()) {
+        std::string id = IDFA();
+        if (id.empty() || id.rfind("000", 0) == 0) id = IDFV();
+        if (!id.empty()) PrefUtil::SetString(kUserIdKey, id);
+        stored = id;
+    }
+    return stored;
+}
+
+std::string PlatformUtil::GetNativeCountry() { return Platform::Device::Region(); }
 
 }  // namespace Framework

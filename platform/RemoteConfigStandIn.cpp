@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
@@ -103,7 +104,7 @@ std::optional<std::string> LocalPathOfFileUrl(const std::string& url, const std:
 
 }  // namespace
 
-Engine::Task<RemoteFetchResult> RemoteConfigStandIn::DefaultFetch(const std::string& url, uint64_t,
+Engine::Task<RemoteFetchResult> RemoteConfigStandIn::DefaultFetch(const std::string& url, uint64_t timeoutMs,
                                                                   const std::string& dataFolder) {
     if (url.empty()) return Engine::Task<RemoteFetchResult>::FromResult({false, "", "no remote configuration address is set"});
     if (url.starts_with("file:")) {
@@ -115,7 +116,17 @@ Engine::Task<RemoteFetchResult> RemoteConfigStandIn::DefaultFetch(const std::str
         buf << in.rdbuf();
         return Engine::Task<RemoteFetchResult>::FromResult({true, buf.str(), ""});
     }
-    return Engine::Task<RemoteFetchResult>::FromResult({false, "", "unsupported remote configuration address " + url});
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return Engine::Task<RemoteFetchResult>::FromResult({false, "", "unsupported remote configuration address " + url});
+    auto request = Engine::HttpRequest::Get(url).WithTimeout(double(timeoutMs) / 1000.0);
+    Engine::CompletionSource<RemoteFetchResult> done;
+    Engine::HttpClient::Send(std::move(request), [done](const Engine::HttpResponse& response) mutable {
+        if (response.Succeeded())
+            done.SetResult({true, response.body, ""});
+        else
+            done.SetResult({false, "", response.error.empty() ? "the request failed" : response.error});
+    });
+    return done.GetTask();
 }
 
 RemoteConfigStandIn::RemoteConfigStandIn(std::string dataFolder, std::string url, RemoteFetcher fetcher)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "framework/GameTypes.h"
 
 // Events to the analytics, attribution and social services.
 // NOTE: minimal for now: only the operations the framework already calls, and they send nothing
-// yet. The event reporter fills this class in.
+// yet (the calls that tests look at are recorded). The event reporter fills this class in.
 class ReportMgr {
 public:
     // "MoreABTest" with one parameter logName = the player's group name for tagKey.
@@ -14,4 +15,20 @@ public:
     // Re-reads the per-country ad-revenue thresholds and "AdImpressionConfig" after an activation
     // of remote configuration.
     static void RefreshConfig();
+
+    static void SpendItem(EItemType itemType, int count);
+    // Accumulated play seconds before and after a play period was added.
+    static void OnlineTime72_24h(float before, float after);
+    static void OnlineTime7d(float before, float after);
+
+    struct SpendCall {
+        EItemType itemType;
+        int count;
+    };
+    struct OnlineTimeCall {
+        float before;
+        float after;
+    };
+    static std::vector<SpendCall>& SpendCalls();
+    static std::vector<OnlineTimeCall>& OnlineTimeCalls();
 };

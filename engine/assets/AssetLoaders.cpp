@@ -5,7 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/ViewTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/json/Json.h"
@@ -53,6 +56,43 @@ std::shared_ptr<void> LoadAssetFile(const AssetCatalog& catalog, const AssetLoca
         case AssetType::AudioMixer: {
             auto json = ReadJson(path, error);
             return json ? AudioMixer::FromJson(loc.address, *json, error) : nullptr;
+        }
+        case AssetType::AnimatorController: {
+            auto json = ReadJson(path, error);
+            return json ? AnimatorController::FromJson(loc.address, *json, error) : nullptr;
+        }
+        case AssetType::Sprite: {
+            auto bytes = ReadWholeFile(path, error);
+            if (!bytes) return nullptr;
+            auto size = ReadPngSize(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+            if (!size) {
+                error = "not a PNG picture";
+                return nullptr;
+            }
+            return Sprite::FromTexture(loc.address, path, Rect(0, 0, float(size->first), float(size->second)));
+        }
+        case AssetType::SpriteAtlas: {
+            auto json = ReadJson(path, error);
+            if (!json) return nullptr;
+            std::optional<std::pair<int, int>> textureSize;
+            if (auto texture = SpriteAtlas::TextureOf(*json); !texture.empty() && texture.find("..") == std::string::npos) {
+                std::string why;
+                auto bytes = ReadWholeFile(catalog.Root() + "/" + texture, why);
+                if (!bytes) {
+                    error = "its texture \"" + texture + "\": " + why;
+                    return nullptr;
+                }
+                textureSize = ReadPngSize(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+                if (!textureSize) {
+                    error = "its texture \"" + texture + "\" is not a PNG picture";
+                    return nullptr;
+                }
+            }
+            return SpriteAtlas::FromJson(loc.address, *json, catalog.Root(), textureSize, error);
+        }
+        case AssetType::ViewTemplate: {
+            auto json = ReadJson(path, error);
+            return json ? ViewTemplate::FromJson(loc.address, *json, error) : nullptr;
         }
         default: error = "assets of type " + std::string(AssetTypeName(loc.type)) + " cannot be loaded"; return nullptr;
     }

@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "engine/assets/AssetLoaders.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -36,6 +40,7 @@ struct AssetState {
     std::vector<Op> ops;
     uint64_t nextOp = 1;
     std::map<std::string, CacheEntry, std::less<>> cache;
+    std::map<uint64_t, std::string> instances;  // instance id -> template address
     bool registered = false;
 };
 
@@ -256,6 +261,78 @@ void Assets::ReleaseLabel(const std::shared_ptr<detail::LabelState>& st) {
     st->released = true;
     for (size_t i = 0; i < st->assets.size(); ++i)
         if (st->assets[i]) Unref(st->addresses[i]);
+}
+
+std::shared_ptr<void> Assets::LoadNowUntyped(std::string_view address, AssetType type, std::string* error) {
+    std::string why;
+    auto asset = Resolve(std::string(address), type, why);
+    if (!asset && error) *error = why;
+    return asset;
+}
+
+std::shared_ptr<Sprite> Assets::LoadSpriteNow(std::string_view reference, std::string* error) {
+    std::string why;
+    std::shared_ptr<Sprite> sprite;
+    auto open = reference.find('[');
+    if (open != std::string_view::npos && reference.ends_with("]")) {
+        auto atlasAddress = reference.substr(0, open);
+        auto name = reference.substr(open + 1, reference.size() - open - 2);
+        if (auto atlas = LoadNow<SpriteAtlas>(atlasAddress, &why)) {
+            sprite = atlas->GetSprite(name);
+            if (!sprite) why = "the atlas \"" + std::string(atlasAddress) + "\" has no sprite \"" + std::string(name) + "\"";
+        }
+    } else {
+        sprite = LoadNow<Sprite>(reference, &why);
+    }
+    if (!sprite && error) *error = why;
+    return sprite;
+}
+
+Task<Ref<GameObject>> Assets::InstantiateAsync(std::string address, Transform* parent) {
+    CompletionSource<Ref<GameObject>> source;
+    Ref<Transform> parentRef(parent);
+    bool hadParent = parent != nullptr;
+    auto state = StartLoad(address, AssetType::ViewTemplate, [source, parentRef, hadParent](detail::LoadState& s) mutable {
+        if (s.status != AsyncStatus::Succeeded) {
+            source.SetResult(Ref<GameObject>());
+            return;
+        }
+        if (hadParent && !parentRef) {
+            // The window that asked is gone: making its view now would leave an orphan.
+            Log::Warning("Assets: \"" + s.address + "\" was not instantiated, its parent was destroyed while it loaded");
+            Unref(s.address);
+            source.SetResult(Ref<GameObject>());
+            return;
+        }
+        auto tpl = std::static_pointer_cast<ViewTemplate>(s.asset);
+        GameObject* go = tpl->Instantiate(parentRef.Get());
+        if (!go) {
+            Unref(s.address);
+            source.SetResult(Ref<GameObject>());
+            return;
+        }
+        State().instances[go->InstanceId()] = s.address;
+        source.SetResult(Ref<GameObject>(go));
+    });
+    (void)state;
+    return source.GetTask();
+}
+
+bool Assets::ReleaseInstance(GameObject* instance) {
+    if (!instance) return false;
+    auto& s = State();
+    auto it = s.instances.find(instance->InstanceId());
+    bool tracked = it != s.instances.end();
+    if (tracked) {
+        Unref(it->second);
+        s.instances.erase(it);
+    }
+    Object::Destroy(instance);
+    return tracked;
+}
+
+bool Assets::IsTrackedInstance(const GameObject* instance) {
+    return instance && State().instances.contains(instance->InstanceId());
 }
 
 bool Assets::IsLoaded(std::string_view address) { return State().cache.contains(address); }

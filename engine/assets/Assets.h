@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/runtime/Task.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
 
@@ -18,6 +19,8 @@ class Sprite;
 class SpriteAtlas;
 class ViewTemplate;
 class AnimatorController;
+class GameObject;
+class Transform;
 
 template <class T>
 struct AssetTypeOf;
@@ -62,6 +65,25 @@ public:
     // True when the catalogue has the address (of any type). Addresses compare as exact text.
     static bool Exists(std::string_view address);
 
+    // Loads in this call, for what a loading asset needs (an animator's controller, an image's
+    // sprite while a template is built). The asset stays loaded for the run. Null with `error` set
+    // when it cannot be loaded.
+    template <class T>
+    static std::shared_ptr<T> LoadNow(std::string_view address, std::string* error = nullptr) {
+        return std::static_pointer_cast<T>(LoadNowUntyped(address, AssetTypeOf<T>::value, error));
+    }
+    // A sprite by reference: "X/Y[name]" is the sprite `name` of the atlas "X/Y", "X/Y.png" a
+    // whole picture. Loads in this call like LoadNow.
+    static std::shared_ptr<Sprite> LoadSpriteNow(std::string_view reference, std::string* error = nullptr);
+
+    // Instantiates the view template at the address under parent (its local placement kept) in a
+    // later frame. The task yields the new view, or an empty ref when the template cannot be
+    // loaded or the parent was destroyed meanwhile (logged). The view is tracked until released.
+    static Task<Ref<GameObject>> InstantiateAsync(std::string address, Transform* parent = nullptr);
+    // Destroys a view; true when it was one InstantiateAsync made (its template is given back).
+    static bool ReleaseInstance(GameObject* instance);
+    static bool IsTrackedInstance(const GameObject* instance);
+
     // Gives a load back: an asset stays cached while any handle to it is unreleased.
     template <class T>
     static void Release(const AssetHandle<T>& handle) {
@@ -88,6 +110,7 @@ public:
     static uint64_t Schedule(std::function<void()> work, int extraFrames = 0);
 
 private:
+    static std::shared_ptr<void> LoadNowUntyped(std::string_view address, AssetType type, std::string* error);
     static void ReleaseLoad(const std::shared_ptr<detail::LoadState>& state);
     static void ReleaseLabel(const std::shared_ptr<detail::LabelState>& state);
 };

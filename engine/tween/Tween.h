@@ -32,6 +32,14 @@ public:
     Self& OnComplete(std::function<void()> cb) { return Set([&](auto& c) { c.onComplete = std::move(cb); }); }
     Self& OnUpdate(std::function<void()> cb) { return Set([&](auto& c) { c.onUpdate = std::move(cb); }); }
     Self& OnKill(std::function<void()> cb) { return Set([&](auto& c) { c.onKill = std::move(cb); }); }
+    // Binds the tween to a scene object: once it is destroyed the tween dies silently.
+    template <class O>
+        requires requires(const O* o) { o->Handle()->object; }
+    Self& SetLink(const O* object) {
+        if (!object) return static_cast<Self&>(*this);
+        auto handle = object->Handle();
+        return SetLink([handle] { return handle->object != nullptr; }, object);
+    }
     // Binds the tween to something that can die: once alive() is false the tween dies silently.
     Self& SetLink(std::function<bool()> alive, const void* target = nullptr) {
         return Set([&](auto& c) {

@@ -4,6 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "engine/runtime/Log.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
@@ -45,6 +50,129 @@ inline Sequence MakeSequence() {
     auto core = std::make_shared<detail::SequenceCore>();
     TweenManager::Add(core);
     return Sequence(core);
+}
+
+// A tween of one property of a scene object, bound to its life: the start value is read when the
+// tween starts, and the tween dies silently once the object is destroyed. Tweens::Kill(target)
+// finds it by the object. Null target: logged, and an empty handle that ignores every call.
+template <class T, class C, class Get, class SetFn>
+Tween Bound(C* target, Get get, SetFn set, T end, float duration, const char* what) {
+    if (!target) {
+        Log::Warning(std::string("Tweens::") + what + " on a null target does nothing");
+        return Tween();
+    }
+    Ref<C> ref(target);
+    auto core = std::make_shared<detail::ValueTweenCore<T>>();
+    core->getter = [ref, get]() -> T {
+        C* c = ref.Get();
+        return c ? T(get(*c)) : T{};
+    };
+    core->setter = [ref, set](const T& v) {
+        if (C* c = ref.Get()) set(*c, v);
+    };
+    auto handle = static_cast<const Object*>(target)->Handle();
+    core->alive = [handle] { return handle->object != nullptr; };
+    core->target = target;
+    core->end = end;
+    core->duration = duration;
+    TweenManager::Add(core);
+    return Tween(core);
+}
+
+// ---- transforms (world position, local position, one axis of either)
+inline Tween Move(Transform* t, Vector3 to, float duration) {
+    return Bound<Vector3>(t, [](Transform& x) { return x.Position(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); },
+                          to, duration, "Move");
+}
+inline Tween MoveX(Transform* t, float to, float duration) {
+    return Bound<float>(t, [](Transform& x) { return x.Position().x; },
+                        [](Transform& x, const float& v) {
+                            auto p = x.Position();
+                            p.x = v;
+                            x.SetPosition(p);
+                        },
+                        to, duration, "MoveX");
+}
+inline Tween MoveY(Transform* t, float to, float duration) {
+    return Bound<float>(t, [](Transform& x) { return x.Position().y; },
+                        [](Transform& x, const float& v) {
+                            auto p = x.Position();
+                            p.y = v;
+                            x.SetPosition(p);
+                        },
+                        to, duration, "MoveY");
+}
+inline Tween LocalMove(Transform* t, Vector3 to, float duration) {
+    return Bound<Vector3>(t, [](Transform& x) { return x.LocalPosition(); },
+                          [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); }, to, duration, "LocalMove");
+}
+inline Tween LocalMoveX(Transform* t, float to, float duration) {
+    return Bound<float>(t, [](Transform& x) { return x.LocalPosition().x; },
+                        [](Transform& x, const float& v) {
+                            auto p = x.LocalPosition();
+                            p.x = v;
+                            x.SetLocalPosition(p);
+                        },
+                        to, duration, "LocalMoveX");
+}
+inline Tween LocalMoveY(Transform* t, float to, float duration) {
+    return Bound<float>(t, [](Transform& x) { return x.LocalPosition().y; },
+                        [](Transform& x, const float& v) {
+                            auto p = x.LocalPosition();
+                            p.y = v;
+                            x.SetLocalPosition(p);
+                        },
+                        to, duration, "LocalMoveY");
+}
+
+// ---- rect transforms (anchored position, size delta)
+inline Tween AnchorPos(RectTransform* t, Vector2 to, float duration) {
+    return Bound<Vector2>(t, [](RectTransform& x) { return x.AnchoredPosition(); },
+                          [](RectTransform& x, const Vector2& v) { x.SetAnchoredPosition(v); }, to, duration, "AnchorPos");
+}
+inline Tween AnchorPosX(RectTransform* t, float to, float duration) {
+    return Bound<float>(t, [](RectTransform& x) { return x.AnchoredPosition().x; },
+                        [](RectTransform& x, const float& v) {
+                            auto p = x.AnchoredPosition();
+                            p.x = v;
+                            x.SetAnchoredPosition(p);
+                        },
+                        to, duration, "AnchorPosX");
+}
+inline Tween AnchorPosY(RectTransform* t, float to, float duration) {
+    return Bound<float>(t, [](RectTransform& x) { return x.AnchoredPosition().y; },
+                        [](RectTransform& x, const float& v) {
+                            auto p = x.AnchoredPosition();
+                            p.y = v;
+                            x.SetAnchoredPosition(p);
+                        },
+                        to, duration, "AnchorPosY");
+}
+inline Tween Size(RectTransform* t, Vector2 to, float duration) {
+    return Bound<Vector2>(t, [](RectTransform& x) { return x.SizeDelta(); },
+                          [](RectTransform& x, const Vector2& v) { x.SetSizeDelta(v); }, to, duration, "Size");
+}
+
+// ---- scale and rotation
+inline Tween Scale(Transform* t, Vector3 to, float duration) {
+    return Bound<Vector3>(t, [](Transform& x) { return x.LocalScale(); },
+                          [](Transform& x, const Vector3& v) { x.SetLocalScale(v); }, to, duration, "Scale");
+}
+inline Tween Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
+// Local Euler angles, interpolated as numbers: 0 -> 360 turns once around (with loops, Incremental
+// keeps turning).
+inline Tween LocalRotate(Transform* t, Vector3 to, float duration) {
+    return Bound<Vector3>(t, [](Transform& x) { return x.LocalEulerAngles(); },
+                          [](Transform& x, const Vector3& v) { x.SetLocalEulerAngles(v); }, to, duration, "LocalRotate");
+}
+// The world z angle.
+inline Tween Rotate(Transform* t, float toZ, float duration) {
+    return Bound<float>(t, [](Transform& x) { return x.RotationZ(); },
+                        [](Transform& x, const float& v) {
+                            float parent = x.Parent() ? x.Parent()->RotationZ() : 0.f;
+                            x.SetLocalRotationZ(v - parent);
+                        },
+                        toZ, duration, "Rotate");
 }
 
 // Kills the free tweens of a target (the object a typed tween was made on); returns how many.

@@ -1,0 +1,106 @@
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/GameBoot.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/sdl/Backend.h"
+#include "engine/storage/PrefStore.h"
+
+namespace {
+
+constexpr int kExitBadArguments = 2;
+constexpr int kExitFailure = 1;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "clueway: %s\n", message.c_str());
+    return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Saved numbers and dates never follow the user's locale.
+    std::setlocale(LC_ALL, "C");
+
+    auto parsed = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "clueway: %s\nTry 'clueway --help'.\n", parsed.error.c_str());
+        return kExitBadArguments;
+    }
+    const App::Options& opt = parsed.options;
+    if (opt.help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("clueway %s\n", CLUEWAY_VERSION);
+        return 0;
+    }
+
+    std::string assets = App::AssetFolder();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec))
+        return Fail("the asset folder " + assets + " is missing (set CLUEWAY_ASSET_ROOT to the game's assets folder)");
+
+    std::string error;
+    std::string data = opt.dataDir.empty() ? App::DefaultDataFolder(&error) : opt.dataDir;
+    if (data.empty()) return Fail(error);
+    if (!App::PrepareDataFolder(data, &error)) return Fail(error);
+    auto prefs = Engine::PrefStore::OpenFile((std::filesystem::path(data) / "prefs.db").string());
+    if (!prefs) return Fail("the preference store in " + data + " cannot be opened");
+    Engine::Prefs::Install(std::move(prefs));
+
+    // Headless runs step game time by whole frames, so a run (and its screenshot) is the same each time.
+    std::shared_ptr<Engine::ManualClock> manual;
+    if (opt.headless) {
+        manual = std::make_shared<Engine::ManualClock>(Engine::RealClock().UtcNow(), std::nullopt);
+        Engine::Time::SetClock(manual);
+    }
+
+    Engine::Sdl::BackendOptions bo;
+    bo.video.headless = opt.headless;
+    bo.video.width = opt.tablet ? 720 : 540;
+    bo.video.height = 960;
+    auto backend = Engine::Sdl::Backend::Start(bo, &error);
+    if (!backend) return Fail(error);
+
+    Game::Boot(Game::BootSettings{data, assets, opt.tablet, opt.headless});
+
+    int exitCode = 0;
+    bool captureAsked = false;
+    // Checked after the frame's updates, so the screenshot shows the frame of that moment.
+    int watch = Engine::FrameLoop::AddHandler(Engine::FrameStage::LateUpdate, [&] {
+        double now = Engine::Time::UnscaledTime();
+        if (opt.at && !captureAsked && now >= *opt.at) {
+            captureAsked = true;
+            backend->CaptureNextFrame(opt.screenshot, [&](bool ok, const std::string& why) {
+                if (!ok) exitCode = Fail(why);
+                Engine::FrameLoop::RequestQuit();
+            });
+        }
+        if (opt.seconds && now >= *opt.seconds) Engine::FrameLoop::RequestQuit();
+    });
+
+    if (manual) {
+        constexpr double kFrame = 1.0 / 60.0;
+        while (!Engine::FrameLoop::QuitRequested()) {
+            manual->Advance(kFrame);
+            Engine::FrameLoop::Tick();
+        }
+        Engine::FrameLoop::OnQuit().Invoke();
+    } else {
+        Engine::FrameLoop::SetTargetFrameRate(60);
+        Engine::FrameLoop::Run();
+    }
+    Engine::FrameLoop::RemoveHandler(watch);
+    backend.reset();
+    return exitCode;
+}

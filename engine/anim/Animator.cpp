@@ -1,0 +1,181 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/JsonFields.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#if __has_include("engine/ui/CanvasGroup.h")
+#include "engine/ui/CanvasGroup.h"
+#define CLUEWAY_HAS_CANVASGROUP 1
+#endif
+
+namespace Engine {
+namespace {
+
+std::vector<Ref<Animator>>& Live() {
+    static std::vector<Ref<Animator>> live;
+    return live;
+}
+
+void EnsureHook() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    FrameLoop::AddHandler(FrameStage::Animators, [] { Animator::UpdateAll(); });
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : ComponentBase(other), m_Controller(other.m_Controller), m_Unscaled(other.m_Unscaled) {
+    if (m_Controller) m_Playback = std::make_unique<AnimatorPlayback>(m_Controller);
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Playback = m_Controller ? std::make_unique<AnimatorPlayback>(m_Controller) : nullptr;
+    m_BoundState = nullptr;
+    m_Bindings.clear();
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (m_Playback) m_Playback->SetTrigger(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (m_Playback) m_Playback->ResetTrigger(name);
+}
+
+void Animator::Play(std::string_view state, int, float normalizedTime) {
+    if (!m_Playback) return;
+    if (!m_Playback->Play(state, normalizedTime)) {
+        Log::Warning("Animator on \"" + Name() + "\": no state \"" + std::string(state) + "\" in " + m_Controller->Name());
+        return;
+    }
+    if (IsActiveAndEnabled()) ApplyState();
+}
+
+void Animator::Update(float deltaTime) {
+    if (!m_Playback || !IsActiveAndEnabled()) return;
+    // The old state shows its values at the new time (its last key, when it just ended) before a
+    // transition moves on, so a state that ends always leaves its end values behind.
+    m_Playback->Advance(std::max(0.f, deltaTime));
+    ApplyState();
+    if (m_Playback->TakeTransition()) ApplyState();
+}
+
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+    StateInfo info;
+    const AnimatorState* s = m_Playback ? m_Playback->Current() : nullptr;
+    if (!s) return info;
+    info.name = s->name;
+    info.length = s->length;
+    info.normalizedTime = m_Playback->NormalizedTime();
+    info.loop = s->loop;
+    return info;
+}
+
+void Animator::Load(const Json& json, LoadContext& context) {
+    Component::Load(json, context);
+    JsonFields::Read(json, "unscaledTime", m_Unscaled);
+    std::string address;
+    if (JsonFields::Read(json, "controller", address) && !address.empty()) {
+        std::string error;
+        auto controller = Assets::LoadNow<AnimatorController>(address, &error);
+        if (!controller)
+            context.AddError("Animator on \"" + Name() + "\": " + error);
+        else
+            SetController(controller);
+    }
+}
+
+void Animator::OnEnable() {
+    EnsureHook();
+    if (!m_Listed) {
+        Live().push_back(Ref<Animator>(this));
+        m_Listed = true;
+    }
+}
+
+void Animator::OnDisable() {
+    if (!m_Listed) return;
+    m_Listed = false;
+    auto& live = Live();
+    std::erase_if(live, [this](const Ref<Animator>& r) { return !r || r.Get() == this; });
+}
+
+void Animator::UpdateAll() {
+    // A snapshot: an animator's state may switch views on and off.
+    auto snapshot = Live();
+    for (auto& ref : snapshot) {
+        Animator* a = ref.Get();
+        if (!a || !a->m_Listed || !a->IsActiveAndEnabled()) continue;
+        a->Update(a->m_Unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    }
+}
+
+void Animator::Bind() {
+    m_BoundState = m_Playback ? m_Playback->Current() : nullptr;
+    m_Bindings.clear();
+    if (!m_BoundState) return;
+    Transform* self = GetTransform();
+    for (auto& track : m_BoundState->tracks) {
+        Binding b;
+        Transform* t = track.path.empty() ? self : (self ? self->Find(track.path) : nullptr);
+        b.transform = t;
+#ifdef CLUEWAY_HAS_CANVASGROUP
+        if (t && track.property == AnimatedProperty::Alpha) b.group = t->GetComponent<CanvasGroup>();
+#endif
+        b.missing = !t || (track.property == AnimatedProperty::Alpha && !b.group);
+        if (b.missing)
+            Log::Warning("Animator on \"" + Name() + "\": state \"" + m_BoundState->name + "\" animates \"" + track.path +
+                         "\", which " + (t ? "has no CanvasGroup" : "does not exist"));
+        m_Bindings.push_back(std::move(b));
+    }
+}
+
+void Animator::ApplyState() {
+    if (!m_Playback) return;
+    if (m_Playback->Current() != m_BoundState) Bind();
+    if (!m_BoundState || m_BoundState->tracks.empty()) return;
+    double t = m_Playback->Time();
+    if (m_BoundState->loop && m_BoundState->length > 0) t = std::fmod(t, double(m_BoundState->length));
+    for (size_t i = 0; i < m_Bindings.size(); ++i) {
+        auto& b = m_Bindings[i];
+        if (b.missing) continue;
+        Transform* tr = b.transform.Get();
+        if (!tr) continue;  // destroyed since it was bound
+        auto key = m_BoundState->tracks[i].Sample(float(t));
+        switch (m_BoundState->tracks[i].property) {
+            case AnimatedProperty::Scale: {
+                auto s = tr->LocalScale();
+                tr->SetLocalScale({key.value[0], key.value[1], s.z});
+                break;
+            }
+            case AnimatedProperty::AnchoredPosition:
+                if (auto* rt = dynamic_cast<RectTransform*>(tr))
+                    rt->SetAnchoredPosition({key.value[0], key.value[1]});
+                else {
+                    auto p = tr->LocalPosition();
+                    tr->SetLocalPosition({key.value[0], key.value[1], p.z});
+                }
+                break;
+            case AnimatedProperty::Alpha:
+#ifdef CLUEWAY_HAS_CANVASGROUP
+                if (auto* g = static_cast<CanvasGroup*>(b.group.Get())) g->SetAlpha(key.value[0]);
+#endif
+                break;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+// A view template: a tree of objects built once, outside the scene, from "X/Y.view.json" (format
+// in assets/README.md). Instantiate clones it into the scene; the tree itself never runs hooks.
+class ViewTemplate {
+public:
+    // Builds the tree. Any problem (malformed node, unknown component type, a link whose path
+    // names nothing, a missing dependency) fails the whole template with every problem listed.
+    static std::shared_ptr<ViewTemplate> FromJson(std::string address, const Json& json, std::string& error);
+
+    const std::string& Address() const { return m_Address; }
+    const GameObject& Root() const { return *m_Root; }
+    // A live copy under parent (local placement kept), awake and enabled as the parent allows.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+    size_t NodeCount() const { return m_Nodes; }
+
+private:
+    std::string m_Address;
+    std::unique_ptr<GameObject> m_Root;
+    size_t m_Nodes = 0;
+};
+
+// Registers the component types of engine/anim, engine/audio and engine/assets with the
+// component registry (Animator, ParticleSystem, AudioSource). Runs once; templates call it.
+void RegisterAssetComponents();
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/MixerDevice.h"
+#include "engine/sdl/SdlLibrary.h"
+#include "engine/sdl/Video.h"
+
+namespace Engine::Sdl {
+
+struct BackendOptions {
+    VideoOptions video;
+    // With a window: SDL's dummy video driver instead of the desktop (tests).
+    bool offscreenWindow = false;
+    // The silent audio driver even when a sound device exists (headless runs, tests).
+    bool silentAudio = false;
+    // A font file or folder; empty: $CLUEWAY_FONT, else DejaVu Sans.
+    std::string font;
+};
+
+// The desktop backend: SDL's window (or a memory frame when headless), fonts, sound and input,
+// hooked into the frame loop. While it lives it reads SDL's events at the start of each frame and
+// draws the scene in the frame's draw step.
+class Backend {
+public:
+    // Null with the reason in *error.
+    static std::unique_ptr<Backend> Start(const BackendOptions& options, std::string* error);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    Video& GetVideo() { return *m_Video; }
+    FontLibrary& Fonts() { return *m_Fonts; }
+    MixerDevice& Mixer() { return *m_Mixer; }
+    EventPump& Events() { return *m_Events; }
+
+    // Writes the next frame drawn as a PNG file, then calls done with the outcome.
+    using CaptureDone = std::function<void(bool ok, const std::string& error)>;
+    void CaptureNextFrame(std::string path, CaptureDone done);
+
+    // Draws one frame now (the frame loop's draw step does this every frame).
+    void DrawFrame();
+
+private:
+    Backend() = default;
+
+    std::unique_ptr<SdlLibrary> m_Library;
+    std::unique_ptr<Video> m_Video;
+    std::unique_ptr<FontLibrary> m_Fonts;
+    std::unique_ptr<MixerDevice> m_Mixer;
+    std::unique_ptr<EventPump> m_Events;
+    std::vector<int> m_Handlers;
+    std::string m_CapturePath;
+    CaptureDone m_CaptureDone;
+};
+
+}  // namespace Engine::Sdl

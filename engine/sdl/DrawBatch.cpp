@@ -1,0 +1,57 @@
+#include "engine/sdl/DrawBatch.h"
+
+namespace Engine::Sdl {
+
+void DrawBatch::Use(SDL_Texture* texture) {
+    if (texture != m_Texture) {
+        Flush();
+        m_Texture = texture;
+    }
+}
+
+void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, float v0, float u1, float v1,
+                     SDL_Color color) {
+    if (color.a == 0) return;
+    Use(texture);
+    int base = int(m_Vertices.size());
+    m_Vertices.push_back({{c[0].x, c[0].y}, color, {u0, v0}});
+    m_Vertices.push_back({{c[1].x, c[1].y}, color, {u1, v0}});
+    m_Vertices.push_back({{c[2].x, c[2].y}, color, {u1, v1}});
+    m_Vertices.push_back({{c[3].x, c[3].y}, color, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(base + i);
+}
+
+void DrawBatch::Fan(SDL_Texture* texture, const std::vector<SDL_Vertex>& points, SDL_Color color) {
+    if (color.a == 0 || points.size() < 3) return;
+    Use(texture);
+    int base = int(m_Vertices.size());
+    for (SDL_Vertex v : points) {
+        v.color = color;
+        m_Vertices.push_back(v);
+    }
+    for (int i = 1; i + 1 < int(points.size()); ++i) {
+        m_Indices.push_back(base);
+        m_Indices.push_back(base + i);
+        m_Indices.push_back(base + i + 1);
+    }
+}
+
+void DrawBatch::SetClip(const std::optional<SDL_Rect>& clip) {
+    bool same = clip.has_value() == m_Clip.has_value() &&
+                (!clip || (clip->x == m_Clip->x && clip->y == m_Clip->y && clip->w == m_Clip->w && clip->h == m_Clip->h));
+    if (same) return;
+    Flush();
+    m_Clip = clip;
+    SDL_RenderSetClipRect(m_Renderer, m_Clip ? &*m_Clip : nullptr);
+}
+
+void DrawBatch::Flush() {
+    if (m_Indices.empty()) return;
+    SDL_RenderGeometry(m_Renderer, m_Texture, m_Vertices.data(), int(m_Vertices.size()), m_Indices.data(),
+                       int(m_Indices.size()));
+    ++m_Calls;
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace Engine::Sdl {
+
+// A point of the frame with y down, as SDL draws.
+struct FramePoint {
+    float x, y;
+};
+
+// Collects textured (or plain) triangles and hands them to SDL in as few calls as the draw order
+// allows: a change of texture or clip rectangle sends what was collected.
+class DrawBatch {
+public:
+    explicit DrawBatch(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+
+    // A quad given by its corners in order (top-left, top-right, bottom-right, bottom-left) and the
+    // matching texture coordinates u0,v0 (top-left) to u1,v1 (bottom-right). Null texture: plain.
+    void Quad(SDL_Texture* texture, const FramePoint (&corners)[4], float u0, float v0, float u1, float v1,
+              SDL_Color color);
+    // A fan of triangles around the first point (pie fills).
+    void Fan(SDL_Texture* texture, const std::vector<SDL_Vertex>& points, SDL_Color color);
+    // Limits what follows to the rectangle (none: the whole frame).
+    void SetClip(const std::optional<SDL_Rect>& clip);
+    // Sends what was collected.
+    void Flush();
+
+    int Calls() const { return m_Calls; }
+
+private:
+    void Use(SDL_Texture* texture);
+
+    SDL_Renderer* m_Renderer;
+    SDL_Texture* m_Texture = nullptr;
+    std::optional<SDL_Rect> m_Clip;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+    int m_Calls = 0;
+};
+
+}  // namespace Engine::Sdl

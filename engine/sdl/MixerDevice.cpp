@@ -1,0 +1,107 @@
+#include "engine/sdl/MixerDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+constexpr int kChannels = 32;
+
+int ToMixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+
+std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string* error) {
+    auto open = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    bool opened = false;
+    if (!silent) {
+        opened = open();
+        if (!opened) Log::Warning(std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    }
+    if (!opened) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        opened = open();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (!opened) {
+        if (error) *error = std::string("could not open audio: ") + Mix_GetError();
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<MixerDevice>(new MixerDevice());
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_HaltChannel(-1);
+    m_Chunks.clear();  // chunks must go before the device closes
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string MixerDevice::DriverName() const {
+    const char* d = SDL_GetCurrentAudioDriver();
+    return d ? d : "";
+}
+
+Mix_Chunk* MixerDevice::Load(const std::string& file) {
+    if (auto it = m_Chunks.find(file); it != m_Chunks.end()) return it->second.get();
+    // The stream is closed here: SDL_mixer leaks it when the file is not a sound it knows.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* c = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!c) {
+        Log::Error("could not decode the sound " + file + ": " + Mix_GetError());
+        return nullptr;
+    }
+    m_Chunks.emplace(file, std::unique_ptr<Mix_Chunk, ChunkFree>(c));
+    return c;
+}
+
+MixerDevice::Voice MixerDevice::Play(const std::string& file, float volume, bool loop) {
+    Mix_Chunk* c = Load(file);
+    if (!c) return 0;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) {
+        Log::Warning("every sound channel is busy; " + file + " is not played");
+        return 0;
+    }
+    Mix_Volume(channel, ToMixVolume(volume));
+    if (size_t(channel) >= m_ChannelVoice.size()) m_ChannelVoice.resize(size_t(channel) + 1, 0);
+    Voice v = m_NextVoice++;
+    m_ChannelVoice[size_t(channel)] = v;
+    return v;
+}
+
+int MixerDevice::ChannelOf(Voice voice) const {
+    if (voice == 0) return -1;
+    for (size_t ch = 0; ch < m_ChannelVoice.size(); ++ch)
+        if (m_ChannelVoice[ch] == voice) return Mix_Playing(int(ch)) ? int(ch) : -1;
+    return -1;
+}
+
+void MixerDevice::SetVolume(Voice voice, float volume) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+}
+void MixerDevice::Pause(Voice voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+void MixerDevice::Resume(Voice voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+void MixerDevice::Stop(Voice voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+}
+bool MixerDevice::IsPlaying(Voice voice) const { return ChannelOf(voice) >= 0; }
+void MixerDevice::StopAll() { Mix_HaltChannel(-1); }
+
+}  // namespace Engine::Sdl

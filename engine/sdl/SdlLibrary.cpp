@@ -1,0 +1,54 @@
+#include "engine/sdl/SdlLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace Engine::Sdl {
+namespace {
+bool s_Running = false;
+}
+
+std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* error) {
+    auto fail = [&](std::string what) {
+        if (error) *error = std::move(what);
+        return nullptr;
+    };
+    if (s_Running) return fail("SDL is already started in this process");
+
+    // The game draws its own cursor-free UI and must keep running when the window is behind others.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Touch arrives as finger events; the mouse copies SDL makes of them would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (driver != VideoDriver::None) systems |= SDL_INIT_VIDEO;
+    // NOTE: the dummy driver is chosen over SDL's "offscreen" one: that one loads EGL, which leaks.
+    if (driver == VideoDriver::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(systems) != 0) return fail(std::string("SDL could not start: ") + SDL_GetError());
+    if (TTF_Init() != 0) {
+        std::string why = std::string("SDL_ttf could not start: ") + TTF_GetError();
+        SDL_Quit();
+        return fail(why);
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::string why = std::string("SDL_image has no PNG support: ") + IMG_GetError();
+        TTF_Quit();
+        SDL_Quit();
+        return fail(why);
+    }
+    s_Running = true;
+    return std::unique_ptr<SdlLibrary>(new SdlLibrary(driver));
+}
+
+SdlLibrary::~SdlLibrary() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    s_Running = false;
+}
+
+bool SdlLibrary::Running() { return s_Running; }
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,92 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/image/Texture2D.h"
+#include "engine/runtime/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+TexturePtr Upload(SDL_Renderer* r, const void* rgba, int w, int h) {
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t.get(), nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    // Pictures are scaled to whatever the layout asks; smooth scaling keeps them readable.
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+TextureCache::Entry TextureCache::File(const std::string& path) {
+    auto it = m_Files.find(path);
+    if (it == m_Files.end()) {
+        FileEntry e;
+        SurfacePtr loaded(IMG_Load(path.c_str()));
+        SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+        if (!rgba) {
+            Log::Error("could not read the picture " + path + ": " + IMG_GetError());
+        } else {
+            // Rows may be padded; copy them tight for the upload.
+            std::vector<uint8_t> tight(size_t(rgba->w) * rgba->h * 4);
+            for (int y = 0; y < rgba->h; ++y)
+                std::memcpy(tight.data() + size_t(y) * rgba->w * 4,
+                            static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
+            e.texture = Upload(m_Renderer, tight.data(), rgba->w, rgba->h);
+            e.width = rgba->w;
+            e.height = rgba->h;
+        }
+        it = m_Files.emplace(path, std::move(e)).first;
+    }
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+TextureCache::Entry TextureCache::Picture(const std::shared_ptr<const Texture2D>& picture) {
+    if (!picture || picture->Empty()) return {};
+    auto& e = m_Pictures[picture.get()];
+    const void* pixels = picture->Pixels().data();
+    bool stale = e.owner.lock() != picture || e.pixels != pixels || e.width != picture->Width() ||
+                 e.height != picture->Height();
+    if (stale || !e.texture) {
+        e.owner = picture;
+        e.pixels = pixels;
+        e.width = picture->Width();
+        e.height = picture->Height();
+        e.texture = Upload(m_Renderer, pixels, e.width, e.height);
+    }
+    return {e.texture.get(), e.width, e.height};
+}
+
+TextureCache::Entry TextureCache::Disc(int radius) {
+    radius = std::clamp(radius, 1, 512);
+    auto it = m_Discs.find(radius);
+    if (it == m_Discs.end()) {
+        const int side = radius * 2;
+        std::vector<uint8_t> px(size_t(side) * side * 4, 255);
+        const float c = float(radius);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim.
+                float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
+                float cover = std::clamp(c - d + 0.5f, 0.f, 1.f);
+                px[(size_t(y) * side + x) * 4 + 3] = uint8_t(std::lround(cover * 255));
+            }
+        }
+        FileEntry e{Upload(m_Renderer, px.data(), side, side), side, side};
+        it = m_Discs.emplace(radius, std::move(e)).first;
+    }
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(m_Pictures, [](const auto& kv) { return kv.second.owner.expired(); });
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,14 @@
+#include "framework/FrameworkComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/DlayDestroy.h"
+#include "framework/fly/CoinFly.h"
+
+namespace Framework {
+
+void RegisterUtilityComponents() {
+    Engine::ComponentRegistry::Register<DlayDestroy>("DlayDestroy");
+    Engine::ComponentRegistry::Register<CoinFly>("CoinFly");
+}
+
+}  // namespace Framework

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/runtime/DateTime.h"
+
+// The stored JSON form of the game's records: declared member names in declaration order, null for
+// an absent text, enums as numbers, map keys as text, floats in their shortest form and dates in
+// ISO 8601 round-trip form. Records provide ADL functions
+//     void to_json(Engine::Json&, const R&);   void from_json(const Engine::Json&, R&);
+// built from JsonField::Write and JsonField::Read. A member missing from the text keeps its
+// default; a member of the wrong type throws (the caller treats the text as unreadable).
+namespace Framework::JsonField {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else
+        return std::to_string(static_cast<long long>(key));
+}
+
+template <class K>
+K KeyFromText(const std::string& text) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return text;
+    } else {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec != std::errc() || p != text.data() + text.size())
+            throw std::invalid_argument("map key \"" + text + "\" is not a whole number");
+        return static_cast<K>(v);
+    }
+}
+
+template <class T>
+Engine::Json ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return Engine::JsonUtil::FloatValue(value);
+    } else if constexpr (std::is_same_v<T, Engine::DateTime>) {
+        return Engine::JsonUtil::FromDate(value);
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? ToJson(*value) : Engine::Json(nullptr);
+    } else if constexpr (IsVector<T>::value) {
+        Engine::Json a = Engine::Json::array();
+        for (const auto& e : value) a.push_back(ToJson(e));
+        return a;
+    } else if constexpr (IsMap<T>::value) {
+        Engine::Json o = Engine::Json::object();
+        for (const auto& [k, v] : value) o[KeyText(k)] = ToJson(v);
+        return o;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::underlying_type_t<T>>(value);
+    } else {
+        return Engine::Json(value);
+    }
+}
+
+template <class T>
+void FromJson(const Engine::Json& j, T& out) {
+    if constexpr (std::is_same_v<T, Engine::DateTime>) {
+        auto d = Engine::JsonUtil::ToDate(j);
+        if (!d) throw std::invalid_argument("not a date: " + j.dump());
+        out = *d;
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type v{};
+            FromJson(j, v);
+            out = std::move(v);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) throw std::invalid_argument("not a list: " + j.dump());
+        T list;
+        for (const auto& e : j) {
+            typename T::value_type v{};
+            FromJson(e, v);
+            list.push_back(std::move(v));
+        }
+        out = std::move(list);
+    } else if constexpr (IsMap<T>::value) {
+        if (!j.is_object()) throw std::invalid_argument("not a map: " + j.dump());
+        T map;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            typename T::mapped_type v{};
+            FromJson(*it, v);
+            map[KeyFromText<typename T::key_type>(it.key())] = std::move(v);
+        }
+        out = std::move(map);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) throw std::invalid_argument("not a bool: " + j.dump());
+        out = j.get<bool>();
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        if (!j.is_number()) throw std::invalid_argument("not a number: " + j.dump());
+        if constexpr (std::is_enum_v<T>)
+            out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        else
+            out = j.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // A null text reads as empty: records written elsewhere may carry null titles.
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
+        if (!j.is_string()) throw std::invalid_argument("not a text: " + j.dump());
+        out = j.get<std::string>();
+    } else {
+        from_json(j, out);  // a record
+    }
+}
+
+// Writes one member.
+template <class T>
+void Write(Engine::Json& j, const char* name, const T& value) {
+    j[name] = ToJson(value);
+}
+
+// Reads one member when present; a missing member keeps the default already in out.
+template <class T>
+void Read(const Engine::Json& j, const char* name, T& out) {
+    if (!j.is_object()) throw std::invalid_argument("not an object: " + j.dump());
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    try {
+        FromJson(*it, out);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(std::string("member ") + name + ": " + e.what());
+    }
+}
+
+}  // namespace Framework::JsonField

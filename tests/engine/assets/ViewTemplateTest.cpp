@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ViewTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = std::make_shared<ManualClock>();
+        Time::SetClock(clock);
+        Assets::SetRoot(CLUEWAY_SOURCE_DIR "/tests/fixtures/assets");
+        auto init = Assets::Initialize();
+        Frames(1);
+        ASSERT_TRUE(init.Result());
+    }
+    void TearDown() override { Scene::DestroyAll(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(1.0 / 60);
+            FrameLoop::Tick();
+        }
+    }
+    std::shared_ptr<ManualClock> clock;
+};
+
+// Builds a template from text, as the loader would.
+std::shared_ptr<ViewTemplate> Build(const char* text, std::string& error) {
+    return ViewTemplate::FromJson("Test/View", Json::parse(text), error);
+}
+
+}  // namespace
+
+TEST_F(ViewTemplateTest, InstantiateMakesTheViewUnderItsParentAndEveryPathIsThere) {
+    auto* root = GameObject::Create("UIRoot", nullptr, TransformKind::Rect);
+    auto task = Assets::InstantiateAsync("Common/MsgBox", root->GetTransform());
+    EXPECT_FALSE(task.IsDone());
+    Frames(1);
+    ASSERT_TRUE(task.IsDone());
+    GameObject* view = task.Result().Get();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Name(), "MsgBox");
+    EXPECT_EQ(view->Parent(), root);
+    EXPECT_TRUE(view->InScene());
+    EXPECT_TRUE(Assets::IsTrackedInstance(view));
+
+    for (const char* path : {"Content", "Content/Title", "Content/Desc", "Content/Btns/Ok", "Content/Btns/No", "Fx"})
+        EXPECT_TRUE(view->GetTransform()->Find(path)) << path;
+    EXPECT_FALSE(view->GetTransform()->Find("Content/Btns/Cancel"));
+
+    auto* ok = dynamic_cast<RectTransform*>(view->GetTransform()->Find("Content/Btns/Ok"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->AnchoredPosition(), Vector2(-150, -200));
+    EXPECT_EQ(ok->SizeDelta(), Vector2(240, 100));
+    EXPECT_FALSE(view->GetTransform()->Find("Content/Btns/No")->GetGameObject()->ActiveSelf());
+    auto* fx = view->GetTransform()->Find("Fx");
+    EXPECT_FALSE(fx->GetRectTransform()) << "transformKind plain";
+    EXPECT_EQ(fx->LocalScale(), Vector3(2, 2, 2));
+
+    auto* animator = view->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    ASSERT_TRUE(animator->Controller());
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "idle");
+    auto* source = view->GetComponent<AudioSource>();
+    ASSERT_TRUE(source && source->Clip() && source->OutputAudioMixerGroup());
+    EXPECT_EQ(source->OutputAudioMixerGroup()->Name(), "SFX");
+    auto* particles = fx->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(particles);
+    EXPECT_FLOAT_EQ(particles->Duration(), 1.5f);
+
+    // Two instances are separate copies of one template.
+    auto second = Assets::InstantiateAsync("Common/MsgBox", root->GetTransform());
+    Frames(1);
+    ASSERT_TRUE(second.Result());
+    EXPECT_NE(second.Result().Get(), view);
+    EXPECT_EQ(root->ChildCount(), 2u);
+
+    EXPECT_TRUE(Assets::ReleaseInstance(view));
+    EXPECT_FALSE(view->IsAlive());
+    EXPECT_FALSE(Assets::ReleaseInstance(GameObject::Create("Plain")));
+}
+
+TEST_F(ViewTemplateTest, AMissingTemplateOrADestroyedParentGivesNoView) {
+    LogCapture log;
+    auto missing = Assets::InstantiateAsync("Common/Nope");
+    auto* parent = GameObject::Create("Parent", nullptr, TransformKind::Rect);
+    auto orphan = Assets::InstantiateAsync("Common/MsgBox", parent->GetTransform());
+    Object::Destroy(parent);
+    Frames(1);
+    ASSERT_TRUE(missing.IsDone() && orphan.IsDone());
+    EXPECT_FALSE(missing.Result());
+    EXPECT_FALSE(orphan.Result());
+    EXPECT_TRUE(log.Contains(LogType::Error, "Common/Nope"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "parent was destroyed"));
+    EXPECT_TRUE(Scene::Roots().empty());
+}
+
+TEST_F(ViewTemplateTest, BrokenTemplatesAreRefusedWithEveryProblemNamed) {
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"components": [{"type": "Wobbler"}]})", "unknown component type \"Wobbler\""},
+        {R"({"components": [{"alpha": 1}]})", "needs a \"type\""},
+        {R"({"children": [{"rect": {}}]})", "every child needs a \"name\""},
+        {R"({"children": {"name": "A"}})", "\"children\" must be an array"},
+        {R"({"components": [{"type": "Animator", "controller": "Anim/Missing.controller.json"}]})", "Anim/Missing.controller.json"},
+        {R"({"components": [{"type": "AudioSource", "mixer": "Sound/Mixer", "output": "Voice"}]})", "no group \"Voice\""},
+        {R"({"children": [{"name": "P", "transformKind": "plain", "rect": {"sizeDelta": [1, 1]}}]})", "plain Transform"},
+        {R"([1, 2])", "JSON object"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string error;
+        EXPECT_FALSE(Build(c.json, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    std::string error;
+    auto ok = Build(R"({"name": "Named", "active": false, "children": [{"name": "A"}, {"name": "B", "children": [{"name": "C"}]}]})", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->NodeCount(), 4u);
+    EXPECT_EQ(ok->Root().Name(), "Named");
+    EXPECT_FALSE(ok->Root().ActiveSelf());
+}
+
+TEST_F(ViewTemplateTest, SpritesComeFromAtlasesAndPictures) {
+    std::string error;
+    auto btn = Assets::LoadSpriteNow("Atlas/A[btn_green]", &error);
+    ASSERT_TRUE(btn) << error;
+    EXPECT_EQ(btn->Size(), Vector2(32, 32));
+    EXPECT_EQ(btn->Border(), (SpriteBorder{8, 8, 8, 8}));
+    EXPECT_EQ(btn->GetShape(), Sprite::Shape::Texture);
+    EXPECT_TRUE(btn->TexturePath().ends_with("Atlas/sheet.png"));
+    auto dot = Assets::LoadSpriteNow("Atlas/B[dot]", &error);
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->GetShape(), Sprite::Shape::Circle);
+    EXPECT_EQ(dot->GetColor(), Color::Parse("#F39147"));
+    auto cat = Assets::LoadSpriteNow("Pics/cat.png", &error);
+    ASSERT_TRUE(cat) << error;
+    EXPECT_EQ(cat->Size(), Vector2(8, 6));
+    EXPECT_FALSE(Assets::LoadSpriteNow("Atlas/A[nope]", &error));
+    EXPECT_NE(error.find("no sprite \"nope\""), std::string::npos);
+
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case bad[] = {
+        {R"({"texture": "Atlas/sheet.png", "sprites": [{"name": "x", "rect": [40, 0, 32, 32]}]})", "outside the 64x32"},
+        {R"({"sprites": [{"name": "x", "rect": [0, 0, 8, 8]}]})", "needs the atlas \"texture\""},
+        {R"({"sprites": [{"name": "x", "shape": "star"}]})", "unknown shape"},
+        {R"({"sprites": [{"name": "x"}, {"name": "x"}]})", "twice"},
+        {R"({"sprites": [{"name": "x", "color": "#GG0000"}]})", "\"color\""},
+        {R"({"texture": "../secret.png", "sprites": []})", "under the asset root"},
+    };
+    for (auto& c : bad) {
+        SCOPED_TRACE(c.json);
+        error.clear();
+        EXPECT_FALSE(SpriteAtlas::FromJson("x", Json::parse(c.json), "/root", std::pair(64, 32), error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+    const uint8_t notPng[] = {'G', 'I', 'F', '8', '9', 'a'};
+    EXPECT_FALSE(ReadPngSize(notPng));
+}
+
+TEST_F(ViewTemplateTest, ThreeAtlasesOfALabelReportAThirdEachThenComplete) {
+    std::vector<float> progress;
+    bool completed = false;
+    auto h = Assets::LoadLabelAsync<SpriteAtlas>("Preload", [&](float p) { progress.push_back(p); });
+    h.GetTask().Then([&](const auto&) { completed = true; });
+    Frames(1);
+    EXPECT_EQ(progress, std::vector<float>{1.f / 3});
+    EXPECT_FALSE(completed);
+    Frames(2);
+    EXPECT_EQ(progress, (std::vector<float>{1.f / 3, 2.f / 3, 1.f}));
+    EXPECT_TRUE(completed);
+    ASSERT_EQ(h.Result().size(), 3u);
+    EXPECT_EQ(h.Result()[1]->Name(), "Atlas/B");
+    EXPECT_TRUE(Assets::IsLoaded("Atlas/C"));
+}

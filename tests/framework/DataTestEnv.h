@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Task.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/PrefStore.h"
+#include "platform/CloudStore.h"
+#include "platform/CrashReporter.h"
+
+// A fresh preference store, a manual clock (local time = UTC unless a test moves the offset), a
+// recording crash reporter and an in-memory cloud, for the data managers' tests.
+class DataTestEnv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Prefs::Install(Engine::PrefStore::InMemory());
+        clock = std::make_shared<Engine::ManualClock>(
+            Engine::DateTime(2026, 3, 10, 9, 0, 0, Engine::DateTimeKind::Utc), 0);
+        Engine::Time::SetClock(clock);
+        Engine::MainThread::MarkCurrent();
+        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
+        crash = reporter.get();
+        Platform::CrashReporter::Install(std::move(reporter));
+        auto store = Platform::LocalCloudStore::Open(":memory:");
+        cloud = store.get();
+        Platform::CloudStore::Install(std::move(store));
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(1.0 / 60);
+            Engine::FrameLoop::Tick();
+        }
+    }
+
+    // Runs frames until the task finishes (a bounded number).
+    template <class T>
+    void RunUntilDone(const Engine::Task<T>& task, int maxFrames = 30) {
+        for (int i = 0; i < maxFrames && !task.IsDone(); ++i) Frames(1);
+        ASSERT_TRUE(task.IsDone()) << "the task did not finish within " << maxFrames << " frames";
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    Platform::RecordingCrashReporter* crash = nullptr;
+    Platform::LocalCloudStore* cloud = nullptr;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Log.h"
+#include "framework/DataMgr.h"
+#include "framework/ItemMgr.h"
+#include "framework/PrefUtil.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/events/GlobalEvents.h"
+#include "services/BQReport.h"
+#include "services/ReportMgr.h"
+#include "tests/framework/DataTestEnv.h"
+
+using namespace Framework;
+using Engine::Json;
+
+namespace {
+struct ItemEvent {
+    EItemType type;
+    int amount;
+    bool operator==(const ItemEvent&) const = default;
+};
+}  // namespace
+
+class ItemMgrTest : public DataTestEnv {
+protected:
+    void SetUp() override {
+        DataTestEnv::SetUp();
+        DataMgr::Init();
+        EventUtil::EventDispatcher::AddEventListener<EItemType, int>(
+            GlobalEvents::OnItemNumChanged,
+            Engine::Delegate<void(EItemType, int)>([this](EItemType t, int n) { events.push_back({t, n}); }));
+        EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::RefreshAdIcon,
+                                                       Engine::Delegate<void()>([this] { ++adIconRefreshes; }));
+    }
+    static Json Stored() { return Json::parse(PrefUtil::GetString(DataMgr::SaveKey)); }
+
+    std::vector<ItemEvent> events;
+    int adIconRefreshes = 0;
+};
+
+TEST_F(ItemMgrTest, Spending) {
+    struct Case {
+        const char* name;
+        int held, spend;
+        bool ok;
+        int left;
+    };
+    const Case cases[] = {
+        {"exactly the count held", 30, 30, true, 0},
+        {"one more than held", 30, 31, false, 30},
+        {"zero", 30, 0, true, 30},
+        {"a negative spend never grants", 30, -50, false, 30},
+    };
+    for (const auto& c : cases) {
+        ItemMgr::SetItemCount(EItemType::Coin, c.held);
+        events.clear();
+        BQReport::ConsumeCalls().clear();
+        ReportMgr::SpendCalls().clear();
+
+        EXPECT_EQ(ItemMgr::ConsumeItem(EItemType::Coin, c.spend, 4, "hint", 2, "ClassicBeforeBee"), c.ok) << c.name;
+        EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), c.left) << c.name;
+        EXPECT_EQ(Stored()["Coin"], c.left) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, c.spend}})) << c.name;
+            ASSERT_EQ(BQReport::ConsumeCalls().size(), 1u) << c.name;
+            EXPECT_EQ(BQReport::ConsumeCalls()[0].count, c.spend);
+            EXPECT_EQ(BQReport::ConsumeCalls()[0].levelId, 4);
+            EXPECT_EQ(BQReport::ConsumeCalls()[0].exchangeType, "ClassicBeforeBee");
+            ASSERT_EQ(ReportMgr::SpendCalls().size(), 1u) << c.name;
+        } else {
+            EXPECT_TRUE(events.empty()) << c.name;
+            EXPECT_TRUE(BQReport::ConsumeCalls().empty()) << c.name;
+            EXPECT_TRUE(ReportMgr::SpendCalls().empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(ItemMgrTest, RemoveAdLivesInTheRecordAsItsFlag) {
+    ItemMgr::AddItems({ItemData(EItemType::RemoveAD, 1)}, ItemSource::InShopBuy, std::string("order-7"));
+    EXPECT_TRUE(DataMgr::IsRemoveAd());
+    EXPECT_EQ(Stored()["IsRemoveAd"], true);
+    EXPECT_FALSE(Stored().contains("RemoveAD"));
+    EXPECT_TRUE(ItemMgr::ConsumeItem(EItemType::RemoveAD, 1, 1, "", 0, ""));
+    EXPECT_FALSE(DataMgr::IsRemoveAd());
+    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(BQReport::RewardCalls()[0].orderId, "order-7");
+}
+
+TEST_F(ItemMgrTest, SpendingATypeNeverHeldFailsAndEntersIt) {
+    EXPECT_FALSE(ItemMgr::ConsumeItem(EItemType::HintLetter, 0, 1, "", 0, ""));
+    EXPECT_EQ(DataMgr::ItemDic().count(EItemType::HintLetter), 1u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ItemMgrTest, GrantsFollowTheirSwitches) {
+    ItemMgr::AddItem(EItemType::Coin, 1, ItemSource::BeeCoin, false, false, true);
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 1);
+    EXPECT_EQ(Stored()["Coin"], 0) << "unsaved: reaches the store with the next save";
+    EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, 1}}));
+    EXPECT_TRUE(BQReport::RewardCalls().empty());
+
+    ItemMgr::AddItem(EItemType::Bee, 2, ItemSource::ClassicBeforeBeeVideo, true, true, true);
+    EXPECT_EQ(Stored()["Bee"], 2);
+    EXPECT_EQ(Stored()["Coin"], 1);
+    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(BQReport::RewardCalls()[0].source, ItemSource::ClassicBeforeBeeVideo);
+    EXPECT_EQ(BQReport::RewardCalls()[0].items, (std::vector<ItemData>{ItemData(EItemType::Bee, 2)}));
+
+    events.clear();
+    Engine::LogCapture log;
+    for (auto [type, n] : {std::pair{EItemType::Timelimit8Bee, 1}, {EItemType::Coin, 0}, {EItemType::Coin, -5}})
+        ItemMgr::AddItem(type, n, ItemSource::None, true, true, true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 1);
+    EXPECT_EQ(DataMgr::ItemDic().count(EItemType::Timelimit8Bee), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << "the negative grant is refused aloud";
+}
+
+TEST_F(ItemMgrTest, AddItemsIsOneGrant) {
+    std::vector<ItemData> chest = {ItemData(EItemType::Coin, 50), ItemData(EItemType::Timelimit8Bee, 1),
+                                   ItemData(EItemType::Finger, 0), ItemData(EItemType::Bulb, 2)};
+    ItemMgr::AddItems(chest, ItemSource::LevelReward);
+    EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, 50}, {EItemType::Bulb, 2}}));
+    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(BQReport::RewardCalls()[0].items, chest) << "the whole list is reported";
+    EXPECT_FALSE(BQReport::RewardCalls()[0].orderId);
+    EXPECT_EQ(adIconRefreshes, 1);
+    EXPECT_EQ(Stored()["Coin"], 50);
+    EXPECT_EQ(Stored()["Bulb"], 2);
+}
+
+TEST_F(ItemMgrTest, CountsOutsideTheRecordLastOneRun) {
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::HintLetter), 0);
+    ItemMgr::AddItem(EItemType::HintLetter, 3, ItemSource::None, false, true, false);
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::HintLetter), 3);
+    // The saved record, which the next run reads, holds the record's items only.
+    OnlineData saved = Stored().get<OnlineData>();
+    EXPECT_EQ(Engine::Json(saved), Stored());
+    EXPECT_EQ(Stored().size(), 32u);
+}
+
+TEST_F(ItemMgrTest, SetItemCountSavesWithoutEventOrReport) {
+    ItemMgr::SetItemCount(EItemType::Lightning, 9);
+    EXPECT_EQ(Stored()["Lightning"], 9);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(BQReport::RewardCalls().empty());
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdl/MixerDevice.h"
+#include "engine/sdl/SdlLibrary.h"
+
+using namespace Engine::Sdl;
+
+namespace {
+
+// A mono 16-bit WAV of silence.
+void WriteWav(const std::string& path, int frames) {
+    auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream o(path, std::ios::binary);
+    uint32_t bytes = uint32_t(frames) * 2;
+    o.write("RIFF", 4);
+    u32(o, 36 + bytes);
+    o.write("WAVEfmt ", 8);
+    u32(o, 16);
+    u16(o, 1);
+    u16(o, 1);
+    u32(o, 22050);
+    u32(o, 44100);
+    u16(o, 2);
+    u16(o, 16);
+    o.write("data", 4);
+    u32(o, bytes);
+    std::vector<char> zeros(bytes, 0);
+    o.write(zeros.data(), std::streamsize(zeros.size()));
+}
+
+class MixerDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdl = SdlLibrary::Start(VideoDriver::None, nullptr);
+        ASSERT_TRUE(sdl);
+        std::string error;
+        mixer = MixerDevice::Open(true, &error);
+        ASSERT_TRUE(mixer) << error;
+        WriteWav(tmp / "long.wav", 22050 * 30);
+    }
+    void TearDown() override { mixer.reset(); }
+
+    SdlTest::TempFolder tmp;
+    std::unique_ptr<SdlLibrary> sdl;
+    std::unique_ptr<MixerDevice> mixer;
+};
+
+}  // namespace
+
+TEST_F(MixerDeviceTest, PlaysPausesAndStopsAVoiceOnTheSilentDriver) {
+    EXPECT_EQ(mixer->DriverName(), "dummy");
+    auto v = mixer->Play(tmp / "long.wav", 0.5f, false);
+    ASSERT_NE(v, 0u);
+    EXPECT_TRUE(mixer->IsPlaying(v));
+    mixer->Pause(v);
+    EXPECT_TRUE(mixer->IsPlaying(v));  // paused, not ended
+    mixer->Resume(v);
+    mixer->Stop(v);
+    EXPECT_FALSE(mixer->IsPlaying(v));
+    // The clip stays decoded for the next play.
+    EXPECT_NE(mixer->Play(tmp / "long.wav", 1.f, true), 0u);
+    EXPECT_EQ(mixer->CachedClips(), 1u);
+}
+
+TEST_F(MixerDeviceTest, AnEndedVoiceCannotStopTheSoundThatReusedItsChannel) {
+    auto first = mixer->Play(tmp / "long.wav", 1.f, false);
+    mixer->Stop(first);
+    auto second = mixer->Play(tmp / "long.wav", 1.f, false);  // takes the freed channel
+    ASSERT_NE(second, first);
+    mixer->Stop(first);
+    mixer->Pause(first);
+    EXPECT_TRUE(mixer->IsPlaying(second));
+}
+
+TEST_F(MixerDeviceTest, AFileThatIsNoSoundIsLoggedAndNotPlayed) {
+    std::ofstream(tmp / "bad.wav") << "not a sound";
+    Engine::LogCapture log;
+    EXPECT_EQ(mixer->Play(tmp / "bad.wav", 1.f, false), 0u);
+    EXPECT_EQ(mixer->Play(tmp / "absent.wav", 1.f, false), 0u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "could not decode the sound " + (tmp / "bad.wav")));
+    EXPECT_FALSE(mixer->IsPlaying(0));
+}
