@@ -16,7 +16,7 @@ const SpritePtr& Image::GetSprite() const {
 
 void Image::SetSprite(SpritePtr sprite) {
     m_Sprite = std::move(sprite);
-    m_SpriteName = m_Sprite ? m_Sprite->name : std::string();
+    m_SpriteName = m_Sprite ? m_Sprite->Name() : std::string();
     SetLayoutDirty();
 }
 
@@ -24,9 +24,8 @@ void Image::SetNativeSize() {
     const SpritePtr& s = GetSprite();
     RectTransform* rt = GetRectTransform();
     if (!s || !rt) return;
-    const float k = s->pixelsPerUnit > 0 ? 100.f / s->pixelsPerUnit : 1.f;
     rt->SetAnchorMax(rt->AnchorMin());
-    rt->SetSizeDelta(s->Size() * k);
+    rt->SetSizeDelta(s->Size());
 }
 
 Rect Image::DrawnRect() const {
@@ -34,8 +33,8 @@ Rect Image::DrawnRect() const {
     if (!rt) return {};
     Rect r = rt->GetRect();
     const SpritePtr& s = GetSprite();
-    if (!m_PreserveAspect || !s || s->rect.width <= 0 || s->rect.height <= 0 || r.width <= 0 || r.height <= 0) return r;
-    const float spriteRatio = s->rect.width / s->rect.height;
+    if (!m_PreserveAspect || !s || s->Size().x <= 0 || s->Size().y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float spriteRatio = s->Size().x / s->Size().y;
     const float rectRatio = r.width / r.height;
     const Vector2 pivot = rt->Pivot();
     if (spriteRatio > rectRatio) {
@@ -53,27 +52,27 @@ Rect Image::DrawnRect() const {
 float Image::MinWidth() const {
     const SpritePtr& s = GetSprite();
     if (!s || (m_Type != Type::Sliced && m_Type != Type::Tiled)) return 0;
-    return s->borderLeft + s->borderRight;
+    return s->Border().left + s->Border().right;
 }
 
 float Image::MinHeight() const {
     const SpritePtr& s = GetSprite();
     if (!s || (m_Type != Type::Sliced && m_Type != Type::Tiled)) return 0;
-    return s->borderBottom + s->borderTop;
+    return s->Border().bottom + s->Border().top;
 }
 
 float Image::PreferredWidth() const {
     const SpritePtr& s = GetSprite();
     if (!s) return 0;
     if (m_Type == Type::Sliced || m_Type == Type::Tiled) return MinWidth();
-    return s->rect.width * (s->pixelsPerUnit > 0 ? 100.f / s->pixelsPerUnit : 1.f);
+    return s->Size().x;
 }
 
 float Image::PreferredHeight() const {
     const SpritePtr& s = GetSprite();
     if (!s) return 0;
     if (m_Type == Type::Sliced || m_Type == Type::Tiled) return MinHeight();
-    return s->rect.height * (s->pixelsPerUnit > 0 ? 100.f / s->pixelsPerUnit : 1.f);
+    return s->Size().y;
 }
 
 bool Image::Populate(DrawCommand& cmd) const {

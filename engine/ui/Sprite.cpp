@@ -1,5 +1,7 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/assets/Assets.h"
+
 namespace Engine {
 namespace {
 
@@ -13,8 +15,9 @@ SpriteLibrary::Resolver& Current() {
 void SpriteLibrary::SetResolver(Resolver resolver) { Current() = std::move(resolver); }
 
 SpritePtr SpriteLibrary::Find(std::string_view name) {
-    auto& r = Current();
-    return r ? r(name) : nullptr;
+    if (name.empty()) return nullptr;
+    if (auto& r = Current()) return r(name);
+    return Assets::LoadSpriteNow(name);
 }
 
 }  // namespace Engine

@@ -82,7 +82,7 @@ SpritePtr Text::ResolveSprite(const PlacedRun& run) const {
     if (!run.sprite) return nullptr;
     if (run.spriteIndex >= 0) return size_t(run.spriteIndex) < m_SpriteAsset.size() ? m_SpriteAsset[size_t(run.spriteIndex)] : nullptr;
     for (auto& s : m_SpriteAsset)
-        if (s && s->name == run.spriteName) return s;
+        if (s && s->Name() == run.spriteName) return s;
     return SpriteLibrary::Find(run.spriteName);
 }
 

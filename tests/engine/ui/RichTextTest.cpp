@@ -113,7 +113,7 @@ TEST_F(UITest, TextLabelCachesLayoutAndExposesPlainText) {
     const auto* first = &text->Layout();
     EXPECT_EQ(&text->Layout(), first);
     EXPECT_EQ(text->Layout().runs.size(), 3u);
-    SpritePtr dot = std::make_shared<Sprite>(Sprite{"dot"});
+    SpritePtr dot = Sprite::Generated("dot", Sprite::Shape::Circle, {8, 8}, Color::White());
     text->SetSpriteAsset({dot});
     EXPECT_EQ(text->ResolveSprite(text->Layout().runs[1]), dot);
 }
