@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/BaseScene.h"
 #include "framework/BaseWindow.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/BaseUI.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Game {
 

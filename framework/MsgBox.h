@@ -4,11 +4,8 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/BaseWindow.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Framework {
 

@@ -19,16 +19,10 @@ public:
     static void Release() {}
 
     // Null until Init.
-    static ::ShopSystem* ShopSystem() { return s_ShopSystem.get(); }
-    static ::ThemedPuzzleSystem* ThemedPuzzleSystem() { return s_ThemedPuzzleSystem.get(); }
-    static ::GuideSystem* GuideSystem() { return s_GuideSystem.get(); }
-    static ::NotificationSystem* NotificationSystem() { return s_NotificationSystem.get(); }
-
-private:
-    static std::unique_ptr<::ShopSystem> s_ShopSystem;
-    static std::unique_ptr<::ThemedPuzzleSystem> s_ThemedPuzzleSystem;
-    static std::unique_ptr<::GuideSystem> s_GuideSystem;
-    static std::unique_ptr<::NotificationSystem> s_NotificationSystem;
+    static ::ShopSystem* ShopSystem();
+    static ::ThemedPuzzleSystem* ThemedPuzzleSystem();
+    static ::GuideSystem* GuideSystem();
+    static ::NotificationSystem* NotificationSystem();
 };
 
 }  // namespace Game

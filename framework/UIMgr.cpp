@@ -144,7 +144,7 @@ void UIMgr::ReSize(int top, int bottom) {
             return;
         }
         s_UIRoot = found->GetRectTransform();
-        if (CommonUtil::IsPad())
+        if (CommonUtil::IsPad(Engine::Screen::Width(), Engine::Screen::Height()))
             if (auto* parent = found->GetTransform()->Parent())
                 if (auto* scaler = parent->GetComponent<Engine::CanvasScaler>())
                     scaler->SetReferenceResolution({1536, 2048});

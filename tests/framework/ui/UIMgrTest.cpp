@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/screen/Screen.h"

@@ -15,6 +15,7 @@
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/screen/Screen.h"
 #include "engine/storage/PrefStore.h"
 #include "framework/LoadingUI.h"
@@ -55,6 +56,9 @@ protected:
             Game::LoadingUI::UnBlock();
         }
     }
+
+    // The window manager's closed event is process-wide: a listener of this test must not outlive it.
+    void TearDown() override { Framework::UIMgr::EventOnUIClosed.Clear(); }
 
     virtual std::string AssetRoot() const { return std::string(CLUEWAY_SOURCE_DIR) + "/assets"; }
     virtual bool WantsOverlay() const { return true; }
