@@ -62,6 +62,14 @@ void CTools::SetObjectVisable(Engine::Component* component, bool visible) {
     if (component) SetObjectVisable(component->GetGameObject(), visible);
 }
 
+void CTools::SetLabelText(Engine::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void CTools::SetImage(Engine::Image* image, Engine::SpritePtr sprite) {
+    if (image) image->SetSprite(std::move(sprite));
+}
+
 int CTools::GetRandom(int min, int max) {
     if (min < 0 || min >= max) return min;
     std::mt19937 generator(uint32_t(Engine::Time::UtcNow().Ticks()));

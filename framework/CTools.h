@@ -5,6 +5,8 @@
 
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Framework {
 
@@ -32,6 +34,10 @@ public:
     // Changes the active state only when it differs; null is ignored.
     static void SetObjectVisable(Engine::GameObject* obj, bool visible);
     static void SetObjectVisable(Engine::Component* component, bool visible);
+
+    // Set the text or sprite of an existing control; null is ignored.
+    static void SetLabelText(Engine::Text* label, const std::string& text);
+    static void SetImage(Engine::Image* image, Engine::SpritePtr sprite);
 
     // min when min is negative or not below max; else a number from min to max - 1.
     static int GetRandom(int min, int max);

@@ -87,6 +87,10 @@ void PluginExtension::LookAt2D(Engine::Transform* t, const Engine::Transform* ta
     if (target) LookAt2D(t, target->Position(), angle);
 }
 
+void PluginExtension::SetColorAlpha(Engine::Graphic* graphic, float a) {
+    if (graphic) graphic->SetAlpha(a);
+}
+
 float PluginExtension::Delta(float number, float delta) { return number + RandomBetween(-delta, delta); }
 
 float PluginExtension::DeltaPercent(float number, float percent) {

@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
+#include "engine/ui/Graphic.h"
 #include "framework/Util.h"
 
 namespace Framework {
@@ -38,6 +39,9 @@ public:
     // World rotation about z only: atan2 towards the target in degrees, plus angle, minus 90.
     static void LookAt2D(Engine::Transform* t, Engine::Vector3 target, float angle = 0);
     static void LookAt2D(Engine::Transform* t, const Engine::Transform* target, float angle = 0);
+
+    // Replaces the alpha of the graphic's colour.
+    static void SetColorAlpha(Engine::Graphic* graphic, float a);
 
     // Calls action count times (none for 0 or less).
     static void Times(int count, const std::function<void()>& action) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "framework/BindableProperty.h"
 #include "framework/CTools.h"
 #include "framework/CusRandom.h"
@@ -112,6 +113,15 @@ TEST_F(SceneHelpersTest, ViewHelpers) {
     EXPECT_NEAR(root->GetTransform()->RotationZ(), 0.f, 1e-4);
     PluginExtension::LookAt2D(root->GetTransform(), Engine::Vector3(12, 10, 0), 90);  // right: 0 + 90 - 90
     EXPECT_NEAR(root->GetTransform()->RotationZ(), 0.f, 1e-4);
+    auto* label = root->AddComponent<Engine::Text>();
+    CTools::SetLabelText(label, "Level 3");
+    CTools::SetLabelText(nullptr, "ignored");
+    EXPECT_EQ(label->GetText(), "Level 3");
+    label->SetColor(Engine::Color(1, 0.5f, 0.25f, 1));
+    PluginExtension::SetColorAlpha(label, 0.4f);
+    EXPECT_EQ(label->GetColor(), Engine::Color(1, 0.5f, 0.25f, 0.4f));
+    CTools::SetObjectVisable(label, false);
+    EXPECT_FALSE(root->ActiveSelf());
     Engine::Object::Destroy(root);
     Frame();
 }
