@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
@@ -52,11 +53,6 @@ void NativeDevice::Install(std::shared_ptr<NativeDevice> device) {
 
 NativeDeviceStandIn::NativeDeviceStandIn(std::string stateFolder) : m_Folder(std::move(stateFolder)) {}
 
-NativeDeviceStandIn::~NativeDeviceStandIn() {
-    for (auto& worker : m_Workers)
-        if (worker.joinable()) worker.join();
-}
-
 std::string NativeDeviceStandIn::LoadOrCreateAppSetId() {
     std::lock_guard lock(m_Mutex);
     if (m_Folder.empty()) {
@@ -97,8 +93,10 @@ std::string NativeDeviceStandIn::LoadOrCreateAppSetId() {
 
 void NativeDeviceStandIn::getAppSetId(std::shared_ptr<MainActivityGetStringListener> listener) {
     if (!listener) throw std::invalid_argument("getAppSetId: no listener");
-    std::lock_guard lock(m_Mutex);
-    m_Workers.emplace_back([this, listener] { listener->onSuccess(LoadOrCreateAppSetId()); });
+    // The answer comes from a worker thread, as on a phone; reading a local file takes no time, so
+    // the worker is joined and the answer has been given when this returns.
+    std::thread worker([this, listener] { listener->onSuccess(LoadOrCreateAppSetId()); });
+    worker.join();
 }
 
 std::string NativeDeviceStandIn::GetAdvertisingId() {

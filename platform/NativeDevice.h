@@ -5,8 +5,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/runtime/ThreadTimer.h"
 
@@ -50,7 +48,6 @@ class NativeDeviceStandIn final : public NativeDevice {
 public:
     // An empty folder keeps the id for the run only.
     explicit NativeDeviceStandIn(std::string stateFolder);
-    ~NativeDeviceStandIn() override;
 
     void getAppSetId(std::shared_ptr<MainActivityGetStringListener> listener) override;
     std::string GetAdvertisingId() override;
@@ -65,7 +62,6 @@ private:
     std::string m_Folder;
     std::mutex m_Mutex;
     std::string m_RunId;  // when there is no folder
-    std::vector<std::thread> m_Workers;
 };
 
 // A scriptable native layer for tests: answers at once (on a worker thread), after a delay, only

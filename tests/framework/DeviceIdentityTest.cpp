@@ -18,7 +18,7 @@ using Framework::PlatformUtil;
 
 namespace {
 
-class PlatformUtilTest : public ::testing::Test {
+class DeviceIdentityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Prefs::Install(Engine::PrefStore::InMemory());
@@ -50,7 +50,7 @@ protected:
     bool onMainThread = true;
 };
 
-TEST_F(PlatformUtilTest, TheAnswerFromAWorkerThreadContinuesOnTheMainThreadOnce) {
+TEST_F(DeviceIdentityTest, TheAnswerFromAWorkerThreadContinuesOnTheMainThreadOnce) {
     device->appSetId = "set-1";
     Init();
     EXPECT_EQ(PlatformUtil::IDFV(), "set-1") << "kept before the continuation is posted";
@@ -70,7 +70,7 @@ struct UserIdCase {
 };
 
 // One process a case: the advertising id is read once per run.
-class UserIdTest : public PlatformUtilTest, public testing::WithParamInterface<UserIdCase> {};
+class UserIdTest : public DeviceIdentityTest, public testing::WithParamInterface<UserIdCase> {};
 
 TEST_P(UserIdTest, TheUserIdIsTheAdvertisingIdUnlessItIsEmptyZeroedOrUnreadable) {
     const auto& c = GetParam();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserIdTest,
                                          UserIdCase{"FailingRead", "ad-77", true, "set-9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlatformUtilTest, BeforeTheAppSetIdArrivesAnEmptyIdIsNotStored) {
+TEST_F(DeviceIdentityTest, BeforeTheAppSetIdArrivesAnEmptyIdIsNotStored) {
     device->answer = Platform::FakeNativeDevice::Answer::WhenDelivered;
     Init();
     EXPECT_EQ(PlatformUtil::UserID(), "");
@@ -101,7 +101,7 @@ TEST_F(PlatformUtilTest, BeforeTheAppSetIdArrivesAnEmptyIdIsNotStored) {
     EXPECT_EQ(PlatformUtil::UserID(), "fake-app-set-id") << "kept for good";
 }
 
-TEST_F(PlatformUtilTest, ALayerThatNeverAnswersTimesOutToThePersistedFallback) {
+TEST_F(DeviceIdentityTest, ALayerThatNeverAnswersTimesOutToThePersistedFallback) {
     device->answer = Platform::FakeNativeDevice::Answer::Never;
     Engine::LogCapture log;
     Init();
@@ -115,7 +115,7 @@ TEST_F(PlatformUtilTest, ALayerThatNeverAnswersTimesOutToThePersistedFallback) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "fallback"));
 }
 
-TEST_F(PlatformUtilTest, AnAnswerAfterTheTimeOutIsIgnored) {
+TEST_F(DeviceIdentityTest, AnAnswerAfterTheTimeOutIsIgnored) {
     device->answer = Platform::FakeNativeDevice::Answer::WhenDelivered;
     Engine::Prefs::Get().SetString(PlatformUtil::FallbackAppSetIdKey, "kept-fallback");
     Init();
@@ -128,7 +128,7 @@ TEST_F(PlatformUtilTest, AnAnswerAfterTheTimeOutIsIgnored) {
     EXPECT_EQ(PlatformUtil::IDFV(), "kept-fallback");
 }
 
-TEST_F(PlatformUtilTest, AFailingNativeCallIsLoggedAndFallsBackAtOnce) {
+TEST_F(DeviceIdentityTest, AFailingNativeCallIsLoggedAndFallsBackAtOnce) {
     device->failGetAppSetId = true;
     Init();
     RunFor(0.05);
@@ -138,7 +138,7 @@ TEST_F(PlatformUtilTest, AFailingNativeCallIsLoggedAndFallsBackAtOnce) {
     EXPECT_EQ(crash.Exceptions().size(), 1u);
 }
 
-TEST_F(PlatformUtilTest, TheAdvertisingIdIsReadOncePerRun) {
+TEST_F(DeviceIdentityTest, TheAdvertisingIdIsReadOncePerRun) {
     device->advertisingId = "ad-1";
     EXPECT_EQ(PlatformUtil::IDFA(), "ad-1");
     device->advertisingId = "ad-2";
