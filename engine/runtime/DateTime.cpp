@@ -41,7 +41,7 @@ void CivilFromTicks(int64_t ticks, int& year, int& month, int& day) {
 }
 
 int64_t ClampTicks(long double t) {
-    if (t < 0) return 0;
+    if (!(t > 0)) return 0;
     if (t > (long double)DateTime::MaxTicks) return DateTime::MaxTicks;
     return int64_t(t);
 }
@@ -71,6 +71,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DateTime::DaysInMonth(int year, int month) {
+    if (month < 1 || month > 12) return 0;
     const int* table = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     return table[month] - table[month - 1];
 }
@@ -80,7 +81,10 @@ DateTime DateTime::FromUnixMilliseconds(int64_t ms, DateTimeKind kind) {
                     kind);
 }
 
-int64_t DateTime::ToUnixMilliseconds() const { return (m_Ticks - kUnixEpochDays * TicksPerDay) / TicksPerMillisecond; }
+// Whole milliseconds rounded down, also before 1970.
+int64_t DateTime::ToUnixMilliseconds() const {
+    return m_Ticks / TicksPerMillisecond - kUnixEpochDays * (TicksPerDay / TicksPerMillisecond);
+}
 
 int DateTime::Year() const {
     int y, m, d;
@@ -107,7 +111,9 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
     return DateTime(ClampTicks((long double)m_Ticks + (long double)ticks), m_Kind);
 }
 DateTime DateTime::AddMilliseconds(double ms) const {
-    return DateTime(ClampTicks((long double)m_Ticks + std::llround(ms * TicksPerMillisecond)), m_Kind);
+    if (std::isnan(ms)) return *this;
+    // In long double: a huge count must clamp, not overflow a 64-bit rounding.
+    return DateTime(ClampTicks(std::roundl((long double)m_Ticks + (long double)ms * TicksPerMillisecond)), m_Kind);
 }
 DateTime DateTime::AddSeconds(double s) const { return AddMilliseconds(s * 1000.0); }
 DateTime DateTime::AddMinutes(double m) const { return AddMilliseconds(m * 60'000.0); }
@@ -117,10 +123,10 @@ DateTime DateTime::AddDays(double d) const { return AddMilliseconds(d * 86'400'0
 DateTime DateTime::AddMonths(int months) const {
     int y, m, d;
     CivilFromTicks(m_Ticks, y, m, d);
-    int total = y * 12 + (m - 1) + months;
-    int ny = total / 12, nm = total % 12 + 1;
-    if (ny < 1) return MinValue().WithKind(m_Kind);
-    if (ny > 9999) return MaxValue().WithKind(m_Kind);
+    int64_t total = int64_t(y) * 12 + (m - 1) + months;
+    if (total < 12) return MinValue().WithKind(m_Kind);
+    if (total >= 10'000 * 12) return MaxValue().WithKind(m_Kind);
+    int ny = int(total / 12), nm = int(total % 12) + 1;
     int nd = std::min(d, DaysInMonth(ny, nm));
     return DateTime(DaysFromCivil(ny, nm, nd) * TicksPerDay + m_Ticks % TicksPerDay, m_Kind);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@ public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31T23:59:59.9999999
 
     constexpr DateTime() = default;
+    // Ticks outside 0..MaxTicks are clamped to that range.
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : m_Ticks(ticks), m_Kind(kind) {}
+        : m_Ticks(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks), m_Kind(kind) {}
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified, int millisecond = 0);
 
@@ -31,6 +33,7 @@ public:
     static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
     static DateTime FromUnixMilliseconds(int64_t ms, DateTimeKind kind = DateTimeKind::Utc);
     static bool IsLeapYear(int year);
+    // 0 for a month outside 1..12.
     static int DaysInMonth(int year, int month);
 
     int64_t Ticks() const { return m_Ticks; }
@@ -47,7 +50,7 @@ public:
     DateTime Date() const { return DateTime(m_Ticks - m_Ticks % TicksPerDay, m_Kind); }
     int64_t ToUnixMilliseconds() const;
 
-    // Arithmetic clamps to the representable range instead of wrapping.
+    // Arithmetic clamps to the representable range instead of wrapping; adding NaN changes nothing.
     DateTime AddTicks(int64_t ticks) const;
     DateTime AddMilliseconds(double ms) const;
     DateTime AddSeconds(double s) const;
@@ -55,7 +58,7 @@ public:
     DateTime AddHours(double h) const;
     DateTime AddDays(double d) const;
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    DateTime AddYears(int years) const { return AddMonths(std::clamp(years, -20'000, 20'000) * 12); }
     DateTime WithKind(DateTimeKind kind) const { return DateTime(m_Ticks, kind); }
 
     // Seconds between two dates (this minus other), ignoring kinds as the stored game values do.

@@ -82,10 +82,32 @@ private:
 
 // A multicast signal. Listeners run in the order added; adding or removing during Invoke is safe
 // (a listener removed during an invoke is not called afterwards; one added is not called this time).
+// Main thread only.
 template <class... A>
 class Signal {
 public:
     using Listener = Delegate<void(A...)>;
+
+    Signal() = default;
+    // A copy gets listeners of its own: removing from one must not silence the other.
+    Signal(const Signal& o) { CopyFrom(o); }
+    Signal& operator=(const Signal& o) {
+        if (this != &o) {
+            Clear();
+            CopyFrom(o);
+        }
+        return *this;
+    }
+    Signal(Signal&&) noexcept = default;
+    // Destroyed by one of its own listeners, it calls no further ones.
+    ~Signal() { Clear(); }
+    Signal& operator=(Signal&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            m_Entries = std::move(o.m_Entries);
+        }
+        return *this;
+    }
 
     void Add(Listener listener) {
         if (!listener) return;
@@ -102,8 +124,9 @@ public:
         }
         return false;
     }
-    // Removes every listener bound to this object.
+    // Removes every listener bound to this object (null would mean every lambda: nothing is removed).
     void RemoveObject(const void* object) {
+        if (!object) return;
         std::erase_if(m_Entries, [&](auto& e) {
             if (e->fn.Object() != object) return false;
             e->alive = false;
@@ -141,6 +164,9 @@ private:
         Listener fn;
         bool alive;
     };
+    void CopyFrom(const Signal& o) {
+        for (auto& e : o.m_Entries) m_Entries.push_back(std::make_shared<Entry>(Entry{e->fn, true}));
+    }
     std::vector<std::shared_ptr<Entry>> m_Entries;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -20,15 +21,17 @@ struct Handler {
     int id;
     int order;
     std::function<void()> fn;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::array<std::vector<Handler>, size_t(FrameStage::Count)> stages;
+    std::array<std::vector<std::shared_ptr<Handler>>, size_t(FrameStage::Count)> stages;
     int nextId = 1;
     int targetFps = 60;
     bool quit = false;
     bool focused = true;
     bool paused = false;
+    bool ticking = false;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
 };
@@ -39,13 +42,16 @@ LoopState& State() {
 }
 
 void RunStage(FrameStage stage) {
-    // Copy: a handler may add or remove handlers.
+    // A snapshot: handlers may add or remove handlers; one removed meanwhile is not called.
     auto handlers = State().stages[size_t(stage)];
     for (auto& h : handlers) {
+        if (h->removed) continue;
         try {
-            h.fn();
+            h->fn();
         } catch (const std::exception& e) {
             Log::Exception(e);
+        } catch (...) {
+            Log::Exception("unknown exception in a frame handler");
         }
     }
 }
@@ -56,16 +62,33 @@ int FrameLoop::AddHandler(FrameStage stage, std::function<void()> handler, int o
     auto& s = State();
     auto& list = s.stages[size_t(stage)];
     int id = s.nextId++;
-    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Handler& h) { return o < h.order; });
-    list.insert(pos, Handler{id, order, std::move(handler)});
+    auto pos = std::upper_bound(list.begin(), list.end(), order,
+                                [](int o, const std::shared_ptr<Handler>& h) { return o < h->order; });
+    list.insert(pos, std::make_shared<Handler>(Handler{id, order, std::move(handler)}));
     return id;
 }
 
 void FrameLoop::RemoveHandler(int id) {
-    for (auto& list : State().stages) std::erase_if(list, [id](const Handler& h) { return h.id == id; });
+    for (auto& list : State().stages) {
+        std::erase_if(list, [id](const std::shared_ptr<Handler>& h) {
+            if (h->id != id) return false;
+            h->removed = true;
+            return true;
+        });
+    }
 }
 
 void FrameLoop::Tick() {
+    auto& s = State();
+    if (s.ticking) {
+        Log::Error("FrameLoop::Tick called from inside a frame; wait for the next frame instead (co_await NextFrame{})");
+        return;
+    }
+    s.ticking = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{s.ticking};
     MainThread::MarkCurrent();
     Time::BeginFrame();
     RunStage(FrameStage::PlatformEvents);

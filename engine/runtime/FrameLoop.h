@@ -26,11 +26,13 @@ enum class FrameStage {
 
 class FrameLoop {
 public:
-    // Handlers of a stage run in ascending order, then in the order added. Returns an id for removal.
+    // Handlers of a stage run in ascending order, then in the order added. Returns an id for removal;
+    // a handler removed during its stage is not called afterwards.
     static int AddHandler(FrameStage stage, std::function<void()> handler, int order = 0);
     static void RemoveHandler(int id);
 
-    // Runs one frame: advances Time, then every stage.
+    // Runs one frame: advances Time, then every stage. Not re-entrant: a call from inside a frame
+    // is refused.
     static void Tick();
     // Runs frames at the target rate on the real clock until Quit is requested.
     static void Run();

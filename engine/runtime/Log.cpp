@@ -17,8 +17,9 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState s;
-    return s;
+    // Never destroyed: timer workers and exit-time destructors may still log.
+    static LogState* s = new LogState();
+    return *s;
 }
 
 const char* Prefix(LogType t) {
@@ -43,7 +44,13 @@ void Log::Write(LogType type, std::string_view text) {
         for (auto& [id, l] : s.listeners) listeners.push_back(l);
     }
     if (s.echo) std::fprintf(stderr, "[clueway] %s%s\n", Prefix(type), entry.text.c_str());
-    for (auto& l : listeners) l(entry);
+    // Logging never throws on its own account: a failing listener is skipped.
+    for (auto& l : listeners) {
+        try {
+            l(entry);
+        } catch (...) {
+        }
+    }
 }
 
 void Log::Message(std::string_view text) { Write(LogType::Message, text); }
@@ -85,18 +92,16 @@ struct LogCapture::Store {
     std::vector<LogEntry> entries;
 };
 
-LogCapture::LogCapture() : m_Store(new Store) {
-    Store* store = m_Store;
-    m_Id = Log::AddListener([store](const LogEntry& e) {
+// The listener shares the store: a worker may still be delivering an entry it copied before the
+// capture was removed.
+LogCapture::LogCapture() : m_Store(std::make_shared<Store>()) {
+    m_Id = Log::AddListener([store = m_Store](const LogEntry& e) {
         std::lock_guard lock(store->mutex);
         store->entries.push_back(e);
     });
 }
 
-LogCapture::~LogCapture() {
-    Log::RemoveListener(m_Id);
-    delete m_Store;
-}
+LogCapture::~LogCapture() { Log::RemoveListener(m_Id); }
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(m_Store->mutex);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +53,9 @@ public:
     void Clear();
 
 private:
-    int m_Id;
     struct Store;
-    Store* m_Store;
+    std::shared_ptr<Store> m_Store;
+    int m_Id = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/runtime/MainThread.h"
 
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -13,13 +14,17 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::deque<std::function<void()>> items;
-    std::thread::id owner = std::this_thread::get_id();
 };
 
 Queue& TheQueue() {
-    static Queue q;
-    return q;
+    // Never destroyed: workers may still post while the process exits.
+    static Queue* q = new Queue();
+    return *q;
 }
+
+// Set during static initialisation, which runs on the main thread, so that a worker that posts
+// first is not taken for the main thread; the frame loop confirms it every frame.
+std::atomic<std::thread::id> g_Owner{std::this_thread::get_id()};
 
 }  // namespace
 
@@ -30,9 +35,9 @@ void MainThread::Post(std::function<void()> callback) {
     q.items.push_back(std::move(callback));
 }
 
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == TheQueue().owner; }
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == g_Owner.load(std::memory_order_relaxed); }
 
-void MainThread::MarkCurrent() { TheQueue().owner = std::this_thread::get_id(); }
+void MainThread::MarkCurrent() { g_Owner.store(std::this_thread::get_id(), std::memory_order_relaxed); }
 
 int MainThread::RunPosted() {
     auto& q = TheQueue();

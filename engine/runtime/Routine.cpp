@@ -10,16 +10,23 @@ namespace Engine {
 enum class WaitKind { None, NextFrame, EndOfFrame, GameTime, RealTime, Until, Task };
 
 struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
-    RoutineHost* host = nullptr;
-    std::vector<Routine::Handle> stack;  // innermost routine last
+    // What the pump reads every frame comes first, on one cache line.
     WaitKind wait = WaitKind::None;
-    int64_t waitFrame = 0;
-    double until = 0;
-    std::function<bool()> condition;
     bool taskDone = false;
     bool running = false;
     bool stopped = false;
     bool failed = false;
+    int64_t waitFrame = 0;
+    double until = 0;
+    std::vector<Routine::Handle> stack;  // innermost routine last
+    std::function<bool()> condition;
+    RoutineHost* host = nullptr;
+
+    RoutineEntry() = default;
+    RoutineEntry(const RoutineEntry&) = delete;
+    RoutineEntry& operator=(const RoutineEntry&) = delete;
+    // Whoever steps an entry holds it, so it never goes while running: what is left is safe to free.
+    ~RoutineEntry() { DestroyFrames(); }
 
     bool Finished() const { return stack.empty() || stopped || failed; }
 
@@ -44,43 +51,96 @@ struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
 
 namespace {
 
-std::vector<std::weak_ptr<RoutineEntry>>& Live() {
-    static std::vector<std::weak_ptr<RoutineEntry>> live;
-    return live;
+// Every started routine until it is finished; the host only stops them, the sweep frees them.
+std::vector<std::shared_ptr<RoutineEntry>>& Live() {
+    // Never destroyed: routines of hosts that live to the end are not torn down among other statics.
+    static auto* live = new std::vector<std::shared_ptr<RoutineEntry>>();
+    return *live;
 }
 
-bool Ready(const RoutineEntry& e, bool endOfFrame) {
+// Routines waiting for the end of this frame, in the order they began to wait.
+std::vector<std::shared_ptr<RoutineEntry>>& EndOfFrameWaiters() {
+    static auto* waiters = new std::vector<std::shared_ptr<RoutineEntry>>();
+    return *waiters;
+}
+
+bool g_Pumping = false;
+
+// Read once a pump.
+struct Now {
+    int64_t frame;
+    double gameTime;
+    double realTime;
+};
+
+bool Ready(const RoutineEntry& e, const Now& now) {
     switch (e.wait) {
-        case WaitKind::NextFrame: return !endOfFrame && Time::FrameCount() > e.waitFrame;
-        case WaitKind::EndOfFrame: return endOfFrame;
-        case WaitKind::GameTime: return !endOfFrame && Time::GameTime() >= e.until - 1e-9;
-        case WaitKind::RealTime: return !endOfFrame && Time::UnscaledTime() >= e.until - 1e-9;
-        case WaitKind::Until: return !endOfFrame && (!e.condition || e.condition());
-        case WaitKind::Task: return !endOfFrame && e.taskDone;
+        case WaitKind::NextFrame: return now.frame > e.waitFrame;
+        case WaitKind::GameTime: return now.gameTime >= e.until - 1e-9;
+        case WaitKind::RealTime: return now.realTime >= e.until - 1e-9;
+        case WaitKind::Until: return !e.condition || e.condition();
+        case WaitKind::Task: return e.taskDone;
+        case WaitKind::EndOfFrame:  // resumed by PumpEndOfFrame
         case WaitKind::None: return false;
     }
     return false;
 }
 
-void Pump(bool endOfFrame) {
-    auto snapshot = Live();
-    for (auto& weak : snapshot) {
-        auto e = weak.lock();
-        if (!e || e->Finished() || e->running) continue;
+void PumpEndOfFrame() {
+    if (g_Pumping) {
+        Log::Error("RoutineScheduler pumped from inside a routine step; the frame loop pumps routines");
+        return;
+    }
+    g_Pumping = true;
+    // Taken whole: a routine that waits for the end of the frame again waits for the next one.
+    auto batch = std::move(EndOfFrameWaiters());
+    EndOfFrameWaiters().clear();
+    for (auto& e : batch)
+        if (!e->Finished() && !e->running && e->wait == WaitKind::EndOfFrame) e->Step();
+    g_Pumping = false;
+}
+
+void PumpUpdate() {
+    if (g_Pumping) {
+        Log::Error("RoutineScheduler pumped from inside a routine step; the frame loop pumps routines");
+        return;
+    }
+    g_Pumping = true;
+    const Now now{Time::FrameCount(), Time::GameTime(), Time::RealtimeSinceStartup()};
+    auto& live = Live();
+    // By index, up to the routines present now: those started meanwhile are appended and wait for
+    // the next pump, and nothing is removed before the sweep below.
+    const size_t count = live.size();
+    bool sweep = false;
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry* e = live[i].get();
+        if (e->Finished()) {
+            sweep = true;
+            continue;
+        }
+        if (e->running) continue;
         bool ready = false;
         try {
-            ready = Ready(*e, endOfFrame);
+            ready = Ready(*e, now);
         } catch (const std::exception& ex) {
             Log::Exception(ex);
             e->failed = true;
-            e->DestroyFrames();
+        } catch (...) {
+            Log::Exception("unknown exception in a routine's wait condition");
+            e->failed = true;
         }
-        if (ready) e->Step();
+        if (e->failed) {
+            e->DestroyFrames();
+            sweep = true;
+            continue;
+        }
+        if (!ready) continue;
+        auto keep = live[i];  // the list may grow while it runs
+        keep->Step();
+        sweep |= keep->Finished();
     }
-    std::erase_if(Live(), [](auto& w) {
-        auto e = w.lock();
-        return !e || e->Finished();
-    });
+    if (sweep) std::erase_if(live, [](auto& e) { return e->Finished(); });
+    g_Pumping = false;
 }
 
 }  // namespace
@@ -118,6 +178,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFr
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
     entry->wait = WaitKind::EndOfFrame;
+    EndOfFrameWaiters().push_back(entry->shared_from_this());
     return {entry};
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
@@ -127,7 +188,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSe
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
     entry->wait = WaitKind::RealTime;
-    entry->until = Time::UnscaledTime() + w.seconds;
+    entry->until = Time::RealtimeSinceStartup() + w.seconds;
     return {entry};
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
@@ -141,6 +202,11 @@ Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Rout
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<> parent) noexcept {
+    // Stopped while running: the child never starts, and the step that runs now frees the rest.
+    if (entry->stopped || entry->failed) {
+        child.destroy();
+        return std::noop_coroutine();
+    }
     child.promise().entry = entry;
     child.promise().parent = parent;
     entry->stack.push_back(child);
@@ -174,7 +240,11 @@ RoutineHost::~RoutineHost() { StopAll(); }
 RoutineHandle RoutineHost::Start(Routine routine) {
     auto h = routine.Release();
     if (!h) return {};
-    std::erase_if(m_Entries, [](auto& e) { return e->Finished(); });
+    // Finished entries are swept when the list has doubled, so starting stays cheap with many running.
+    if (m_Entries.size() >= m_SweepAt) {
+        std::erase_if(m_Entries, [](auto& e) { return e->Finished(); });
+        m_SweepAt = std::max<size_t>(16, m_Entries.size() * 2);
+    }
     auto e = std::make_shared<RoutineEntry>();
     e->host = this;
     h.promise().entry = e.get();
@@ -194,20 +264,17 @@ void RoutineHost::StopAll() {
         if (!e->running) e->DestroyFrames();
     }
     // A routine that is running right now keeps its frames until it suspends; its step then
-    // destroys them. The live list holds it until then.
+    // destroys them. Whoever steps it holds it until then.
 }
 
 size_t RoutineHost::RunningCount() const {
     return size_t(std::count_if(m_Entries.begin(), m_Entries.end(), [](auto& e) { return !e->Finished(); }));
 }
 
-void RoutineScheduler::PumpUpdate() { Pump(false); }
-void RoutineScheduler::PumpEndOfFrame() { Pump(true); }
+void RoutineScheduler::PumpUpdate() { Engine::PumpUpdate(); }
+void RoutineScheduler::PumpEndOfFrame() { Engine::PumpEndOfFrame(); }
 size_t RoutineScheduler::RunningCount() {
-    size_t n = 0;
-    for (auto& w : Live())
-        if (auto e = w.lock(); e && !e->Finished()) ++n;
-    return n;
+    return size_t(std::count_if(Live().begin(), Live().end(), [](auto& e) { return !e->Finished(); }));
 }
 
 }  // namespace Engine

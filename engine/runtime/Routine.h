@@ -19,7 +19,7 @@ struct EndOfFrame {};
 struct WaitSeconds {  // scaled game time
     double seconds;
 };
-struct WaitRealSeconds {  // unscaled real time
+struct WaitRealSeconds {  // real time, read from the clock (not the clamped frame steps)
     double seconds;
 };
 struct WaitUntil {  // checked once a frame
@@ -114,6 +114,8 @@ private:
 };
 
 // Owns running routines. Destroying the host (or StopAll) stops them; a stopped routine never resumes.
+// NOTE: a routine stopped while it runs (it stopped itself, or destroyed its owner) goes on to its
+// next wait, where it ends; it must not touch what it destroyed in between.
 class RoutineHost {
 public:
     RoutineHost() = default;
@@ -129,6 +131,7 @@ public:
 private:
     friend struct RoutineEntry;
     std::vector<std::shared_ptr<RoutineEntry>> m_Entries;
+    size_t m_SweepAt = 16;
 };
 
 // The frame loop's side of routines.

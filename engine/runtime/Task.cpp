@@ -9,15 +9,36 @@
 namespace Engine {
 namespace detail {
 
+namespace {
+
+// One continuation failing must not keep the others from running.
+void RunGuarded(const Continuation& c) {
+    try {
+        c.Run();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Exception("unknown exception in a task continuation");
+    }
+}
+
+void Discard(std::vector<Continuation>& continuations) {
+    for (auto& c : continuations)
+        if (c.frame) c.frame.destroy();
+    continuations.clear();
+}
+
+}  // namespace
+
 void TaskStateBase::OnComplete(std::function<void()> cb) {
-    if (TryAddContinuation(cb)) return;
+    if (TryAddContinuation(Continuation{{}, cb})) return;
     cb();
 }
 
-bool TaskStateBase::TryAddContinuation(std::function<void()> cb) {
+bool TaskStateBase::TryAddContinuation(Continuation c) {
     std::lock_guard lock(m_Mutex);
     if (m_Done) return false;
-    m_Continuations.push_back(std::move(cb));
+    m_Continuations.push_back(std::move(c));
     return true;
 }
 
@@ -33,7 +54,7 @@ void TaskStateBase::Forget() {
 }
 
 bool TaskStateBase::Finish() {
-    std::vector<std::function<void()>> continuations;
+    std::vector<Continuation> continuations;
     std::exception_ptr forgottenError;
     {
         std::lock_guard lock(m_Mutex);
@@ -44,11 +65,27 @@ bool TaskStateBase::Finish() {
     }
     if (forgottenError) Log::Exception(forgottenError);
     if (MainThread::IsCurrent()) {
-        for (auto& c : continuations) c();
+        for (auto& c : continuations) RunGuarded(c);
     } else {
-        for (auto& c : continuations) MainThread::Post(std::move(c));
+        for (auto& c : continuations) MainThread::Post([c = std::move(c)] { c.Run(); });
     }
     return true;
+}
+
+void TaskStateBase::Abandon() {
+    std::vector<Continuation> continuations;
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_Done || m_Continuations.empty()) return;
+        continuations.swap(m_Continuations);
+    }
+    // Frames belong to the main thread; destroying one runs its destructors and may abandon more.
+    if (MainThread::IsCurrent()) {
+        Discard(continuations);
+    } else {
+        auto shared = std::make_shared<std::vector<Continuation>>(std::move(continuations));
+        MainThread::Post([shared] { Discard(*shared); });
+    }
 }
 
 }  // namespace detail
@@ -64,8 +101,15 @@ struct TimerQueue {
 };
 
 TimerQueue& Timers() {
-    static TimerQueue q;
-    return q;
+    // Never destroyed: tasks still waiting at exit stay reachable instead of being torn down
+    // while other statics are already gone.
+    static TimerQueue* q = new TimerQueue();
+    return *q;
+}
+
+void AddDelay(int milliseconds, const CompletionSource<void>& source) {
+    double due = Time::RealtimeSinceStartup() + (milliseconds > 0 ? milliseconds / 1000.0 : 0.0);
+    Timers().byDue.emplace(due, TimerQueue::Entry{Time::FrameCount(), source});
 }
 
 }  // namespace
@@ -82,8 +126,9 @@ Task<void> FromCallback(const std::function<void(std::function<void()>)>& start)
 
 Task<void> Delay(int milliseconds) {
     CompletionSource<void> source;
-    double due = Time::UnscaledTime() + (milliseconds > 0 ? milliseconds / 1000.0 : 0.0);
-    Timers().byDue.emplace(due, TimerQueue::Entry{Time::FrameCount(), source});
+    // The queue and the frame time are the main thread's.
+    if (MainThread::IsCurrent()) AddDelay(milliseconds, source);
+    else MainThread::Post([milliseconds, source] { AddDelay(milliseconds, source); });
     return source.GetTask();
 }
 
@@ -103,7 +148,7 @@ Task<void> WhenAll(std::vector<Task<void>> tasks) {
 
 void TaskTimers::Pump() {
     auto& q = Timers().byDue;
-    double now = Time::UnscaledTime();
+    double now = Time::RealtimeSinceStartup();
     // Take due entries first: a continuation may add delays of its own, which wait for a later frame.
     std::vector<CompletionSource<void>> due;
     int64_t frame = Time::FrameCount();
@@ -119,6 +164,11 @@ void TaskTimers::Pump() {
 }
 
 size_t TaskTimers::PendingCount() { return Timers().byDue.size(); }
-void TaskTimers::Clear() { Timers().byDue.clear(); }
+
+void TaskTimers::Clear() {
+    // Moved out first: abandoning a delay destroys frames whose destructors may start new delays.
+    auto dropped = std::move(Timers().byDue);
+    Timers().byDue.clear();
+}
 
 }  // namespace Engine

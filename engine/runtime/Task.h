@@ -18,6 +18,18 @@ class Task;
 
 namespace detail {
 
+// What runs when a task finishes: a waiting task coroutine (which can also be destroyed if the task
+// is abandoned) or a plain callback.
+struct Continuation {
+    std::coroutine_handle<> frame;
+    std::function<void()> callback;
+
+    void Run() const {
+        if (frame) frame.resume();
+        else if (callback) callback();
+    }
+};
+
 // Shared between a task, its coroutine and its awaiters. Completion may come from another thread
 // (a completion source set by a worker); continuations then run on the main thread.
 class TaskStateBase {
@@ -32,8 +44,8 @@ public:
     }
     // Runs cb when the task finishes: at once (inline) when it already has.
     void OnComplete(std::function<void()> cb);
-    // Registers cb unless already done; false means done (the caller continues inline).
-    bool TryAddContinuation(std::function<void()> cb);
+    // Registers c unless already done; false means done (the caller continues inline).
+    bool TryAddContinuation(Continuation c);
     void Forget();
     // First caller wins the right to complete the task (completion sources).
     bool Claim() {
@@ -45,6 +57,10 @@ public:
     void SetError(std::exception_ptr e) { m_Error = std::move(e); }
     // Marks the task done and runs continuations: inline on the main thread, posted from elsewhere.
     bool Finish();
+    // Nothing can finish the task any more (its last completion source or its coroutine frame is
+    // gone): waiting task coroutines are destroyed, never resumed, so their frames do not leak,
+    // and callbacks are dropped. On the main thread at once, otherwise posted there.
+    void Abandon();
 
 protected:
     mutable std::mutex m_Mutex;
@@ -52,7 +68,7 @@ protected:
     bool m_Forgotten = false;
     bool m_Claimed = false;
     std::exception_ptr m_Error;
-    std::vector<std::function<void()>> m_Continuations;
+    std::vector<Continuation> m_Continuations;
 };
 
 template <class T>
@@ -64,9 +80,21 @@ public:
 template <>
 class TaskState<void> : public TaskStateBase {};
 
+// Lets an awaiter tell task coroutines (whose frames it may destroy) from other coroutine types.
+struct TaskPromiseTag {};
+
 template <class T>
-struct TaskPromiseBase {
+struct TaskPromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    bool finished = false;
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    // Destroyed before the end only when what it awaited was abandoned: its own awaiters go too.
+    ~TaskPromiseBase() {
+        if (!finished) state->Abandon();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -74,6 +102,7 @@ struct TaskPromiseBase {
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) noexcept {
             auto st = h.promise().state;
+            h.promise().finished = true;
             h.destroy();
             st->Finish();
         }
@@ -81,6 +110,35 @@ struct TaskPromiseBase {
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->SetError(std::current_exception()); }
+};
+
+// Parks the awaiting coroutine on a task state; a task coroutine's frame may be destroyed if the
+// state is abandoned, any other coroutine is only ever resumed.
+template <class P>
+bool SuspendOn(TaskStateBase& state, std::coroutine_handle<P> h) {
+    if constexpr (std::is_base_of_v<TaskPromiseTag, P>) return state.TryAddContinuation(Continuation{h, {}});
+    else return state.TryAddContinuation(Continuation{{}, [h] { h.resume(); }});
+}
+
+template <class T>
+struct TaskAwaiter {
+    std::shared_ptr<TaskState<T>> st;
+
+    bool await_ready() const { return !st || st->IsDone(); }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> h) {
+        return SuspendOn(*st, h);
+    }
+    T await_resume() const {
+        if constexpr (std::is_void_v<T>) {
+            if (st)
+                if (auto e = st->Error()) std::rethrow_exception(e);
+        } else {
+            if (!st) throw std::logic_error("awaited an empty Task");
+            if (auto e = st->Error()) std::rethrow_exception(e);
+            return *st->value;
+        }
+    }
 };
 
 }  // namespace detail
@@ -136,21 +194,7 @@ public:
         m_State->OnComplete([self, cb = std::move(cb)] { cb(self); });
     }
 
-    auto operator co_await() const noexcept {
-        struct Awaiter {
-            std::shared_ptr<detail::TaskState<T>> st;
-            bool await_ready() const { return !st || st->IsDone(); }
-            bool await_suspend(std::coroutine_handle<> h) {
-                return st->TryAddContinuation([h] { h.resume(); });
-            }
-            T await_resume() const {
-                if (!st) throw std::logic_error("awaited an empty Task");
-                if (auto e = st->Error()) std::rethrow_exception(e);
-                return *st->value;
-            }
-        };
-        return Awaiter{m_State};
-    }
+    detail::TaskAwaiter<T> operator co_await() const noexcept { return {m_State}; }
 
     const std::shared_ptr<detail::TaskState<T>>& State() const { return m_State; }
 
@@ -198,20 +242,7 @@ public:
         m_State->OnComplete([self, cb = std::move(cb)] { cb(self); });
     }
 
-    auto operator co_await() const noexcept {
-        struct Awaiter {
-            std::shared_ptr<detail::TaskState<void>> st;
-            bool await_ready() const { return !st || st->IsDone(); }
-            bool await_suspend(std::coroutine_handle<> h) {
-                return st->TryAddContinuation([h] { h.resume(); });
-            }
-            void await_resume() const {
-                if (st)
-                    if (auto e = st->Error()) std::rethrow_exception(e);
-            }
-        };
-        return Awaiter{m_State};
-    }
+    detail::TaskAwaiter<void> operator co_await() const noexcept { return {m_State}; }
 
     const std::shared_ptr<detail::TaskState<void>>& State() const { return m_State; }
 
@@ -219,35 +250,46 @@ private:
     std::shared_ptr<detail::TaskState<void>> m_State;
 };
 
-// The producer side of a task (TaskCompletionSource). Safe to complete from any thread.
+// The producer side of a task (TaskCompletionSource). Safe to complete from any thread. Copies share
+// one task; when the last copy goes without completing it, the task is abandoned (see Abandon).
 template <class T = void>
 class CompletionSource {
 public:
-    CompletionSource() : m_State(std::make_shared<detail::TaskState<T>>()) {}
-    Engine::Task<T> GetTask() const { return Engine::Task<T>(m_State); }
+    CompletionSource() : m_Producer(std::make_shared<Producer>()) {}
+    Engine::Task<T> GetTask() const { return Engine::Task<T>(m_Producer->state); }
 
     template <class U = T>
         requires(!std::is_void_v<U>)
     bool SetResult(U value) {
-        if (!m_State->Claim()) return false;
-        m_State->value.emplace(std::move(value));
-        return m_State->Finish();
+        auto st = m_Producer->state;  // a continuation may destroy this source
+        if (!st->Claim()) return false;
+        st->value.emplace(std::move(value));
+        return st->Finish();
     }
     template <class U = T>
         requires std::is_void_v<U>
     bool SetResult() {
-        if (!m_State->Claim()) return false;
-        return m_State->Finish();
+        auto st = m_Producer->state;
+        if (!st->Claim()) return false;
+        return st->Finish();
     }
     bool SetException(std::exception_ptr e) {
-        if (!m_State->Claim()) return false;
-        m_State->SetError(std::move(e));
-        return m_State->Finish();
+        auto st = m_Producer->state;
+        if (!st->Claim()) return false;
+        st->SetError(std::move(e));
+        return st->Finish();
     }
-    bool IsDone() const { return m_State->IsDone(); }
+    bool IsDone() const { return m_Producer->state->IsDone(); }
 
 private:
-    std::shared_ptr<detail::TaskState<T>> m_State;
+    struct Producer {
+        std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
+        Producer() = default;
+        Producer(const Producer&) = delete;
+        Producer& operator=(const Producer&) = delete;
+        ~Producer() { state->Abandon(); }
+    };
+    std::shared_ptr<Producer> m_Producer;
 };
 
 // Turns a callback-style call into a task: start(done) must call done(value) once.
@@ -263,7 +305,8 @@ Task<T> FromCallback(const std::function<void(std::function<void(T)>)>& start) {
 }
 Task<void> FromCallback(const std::function<void(std::function<void()>)>& start);
 
-// Completes after ms milliseconds of real (unscaled) time, in the frame loop's timer step.
+// Completes after ms milliseconds of real (unscaled, unclamped) time, in the frame loop's timer
+// step of a later frame. Called off the main thread, it starts counting when the main thread takes it.
 Task<void> Delay(int milliseconds);
 // Completes in the next frame.
 Task<void> Yield();

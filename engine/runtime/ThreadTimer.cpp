@@ -4,12 +4,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
 
 namespace Engine {
@@ -19,7 +21,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 void RunTick(const ThreadTimer::Tick& tick) {
     try {
-        tick();
+        if (tick) tick();
     } catch (const std::exception& e) {
         Log::Exception(e);
     } catch (...) {
@@ -33,7 +35,7 @@ class PooledTimer;
 class TimerPool {
 public:
     static TimerPool& Instance() {
-        static TimerPool* pool = new TimerPool();  // outlives static destruction; the worker is detached
+        static TimerPool* pool = new TimerPool();  // never destroyed: the worker is detached
         return *pool;
     }
 
@@ -44,20 +46,39 @@ public:
     }
 
 private:
-    TimerPool() { std::thread([this] { Loop(); }).detach(); }
+    TimerPool() {
+        // The statics a tick may use exist before the exit hook is registered, so they are torn
+        // down after it has stopped the worker.
+        Log::ExceptionsOnly();
+        MainThread::PendingCount();
+        std::atexit([] { Instance().Shutdown(); });
+        std::thread([this] { Loop(); }).detach();
+    }
     void Loop();
+    // At exit: no tick runs once this returns, so none sees statics being destroyed.
+    void Shutdown() {
+        std::unique_lock lock(m_Mutex);
+        m_ShuttingDown = true;
+        m_Wake.notify_all();
+        m_Idle.wait(lock, [this] { return !m_Firing; });
+    }
 
     std::mutex m_Mutex;
-    std::condition_variable m_Wake;
+    std::condition_variable m_Wake, m_Idle;
     std::multimap<SteadyClock::time_point, std::shared_ptr<PooledTimer>> m_Queue;
+    bool m_Firing = false;
+    bool m_ShuttingDown = false;
 };
 
-class PooledTimer final : public ThreadTimer, public std::enable_shared_from_this<PooledTimer> {
+class PooledTimer final : public ThreadTimer {
 public:
     PooledTimer(int period, Tick tick) : m_Period(period), m_Tick(std::move(tick)) {}
+
     void Stop() override {
         std::lock_guard lock(m_Mutex);
         m_Stopped = true;
+        // What the tick holds goes now, unless the tick is stopping itself (it is still running).
+        if (!m_InTick) m_Tick = nullptr;
     }
     bool IsStopped() const override { return m_Stopped; }
 
@@ -65,15 +86,21 @@ public:
     bool Fire() {
         std::lock_guard lock(m_Mutex);
         if (m_Stopped) return false;
+        m_InTick = true;
         RunTick(m_Tick);
+        m_InTick = false;
         if (m_Period <= 0) m_Stopped = true;
+        if (m_Stopped) m_Tick = nullptr;
         return !m_Stopped;
     }
     int Period() const { return m_Period; }
 
 private:
-    std::recursive_mutex m_Mutex;  // a tick may stop its own timer
+    // Held while a tick runs, so Stop from another thread returns only once no tick is running;
+    // recursive because a tick may stop its own timer.
+    std::recursive_mutex m_Mutex;
     std::atomic<bool> m_Stopped{false};
+    bool m_InTick = false;
     int m_Period;
     Tick m_Tick;
 };
@@ -81,6 +108,7 @@ private:
 void TimerPool::Loop() {
     std::unique_lock lock(m_Mutex);
     for (;;) {
+        if (m_ShuttingDown) return;
         if (m_Queue.empty()) {
             m_Wake.wait(lock);
             continue;
@@ -92,10 +120,17 @@ void TimerPool::Loop() {
         }
         auto timer = m_Queue.begin()->second;
         m_Queue.erase(m_Queue.begin());
+        m_Firing = true;
         lock.unlock();
         bool again = timer->Fire();
         lock.lock();
-        if (again) m_Queue.emplace(due + std::chrono::milliseconds(timer->Period()), timer);
+        m_Firing = false;
+        m_Idle.notify_all();
+        if (again) {
+            // After a stall the timer goes on from now instead of firing a burst to catch up.
+            auto next = due + std::chrono::milliseconds(timer->Period());
+            m_Queue.emplace(std::max(next, SteadyClock::now()), std::move(timer));
+        }
     }
 }
 
@@ -108,7 +143,7 @@ public:
     double due;
     int period;
     Tick tick;
-    bool stopped = false;
+    std::atomic<bool> stopped{false};
 };
 
 std::mutex g_ManualMutex;
@@ -135,13 +170,20 @@ void ThreadTimer::PumpManual() {
     // Fire in time order across timers, each as many times as its period fits.
     for (;;) {
         std::shared_ptr<ManualTimer> next;
+        std::vector<std::shared_ptr<ManualTimer>> stopped;
         {
             std::lock_guard lock(g_ManualMutex);
-            std::erase_if(g_Manual, [](auto& t) { return t->stopped; });
+            std::erase_if(g_Manual, [&](auto& t) {
+                if (!t->stopped) return false;
+                stopped.push_back(t);
+                return true;
+            });
             for (auto& t : g_Manual) {
                 if (t->due <= now + 1e-9 && (!next || t->due < next->due)) next = t;
             }
         }
+        // Released outside the lock and outside any tick, as the real timer does on Stop.
+        for (auto& t : stopped) t->tick = nullptr;
         if (!next) return;
         if (next->period <= 0) next->stopped = true;
         else next->due += next->period / 1000.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -20,6 +21,15 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     s_Delta = s_UnscaledDelta = 0;
     s_GameTime = s_UnscaledTime = 0;
     s_Frame = 0;
+}
+
+void Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) return;
+    s_Scale = scale < 0 ? 0 : scale;
+}
+
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (std::isfinite(seconds) && seconds > 0) s_MaxDelta = seconds;
 }
 
 Clock& Time::GetClock() { return *ClockSlot(); }

@@ -21,14 +21,16 @@ public:
     static float DeltaTime() { return s_Delta; }
     static float UnscaledDeltaTime() { return s_UnscaledDelta; }
     static float TimeScale() { return s_Scale; }
-    static void SetTimeScale(float scale) { s_Scale = scale < 0 ? 0 : scale; }
+    // Negative scales count as 0; a scale that is not a finite number is ignored.
+    static void SetTimeScale(float scale);
     // Longest frame step; a longer gap (a stall, a suspended process) counts as this much.
-    static void SetMaximumDeltaTime(float seconds) { s_MaxDelta = seconds; }
+    // Values that are not positive finite numbers are ignored.
+    static void SetMaximumDeltaTime(float seconds);
     // Scaled seconds of game time since start-up.
     static double GameTime() { return s_GameTime; }
     // Unscaled seconds since start-up, read from the clock now (not frame-stepped).
     static double RealtimeSinceStartup();
-    // Unscaled seconds at the start of this frame.
+    // Unscaled seconds at the start of this frame: the sum of the (clamped) frame steps.
     static double UnscaledTime() { return s_UnscaledTime; }
     static int64_t FrameCount() { return s_Frame; }
 
