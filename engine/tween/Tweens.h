@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
@@ -177,6 +178,13 @@ inline Tween Rotate(Transform* t, float toZ, float duration) {
 
 // Kills the free tweens of a target (the object a typed tween was made on); returns how many.
 inline int Kill(const void* target, bool complete = false) { return TweenManager::KillTarget(target, complete); }
+// Kills the free tweens of an object and of every component on it (its transform, its graphics).
+inline int Kill(const GameObject* object, bool complete = false) {
+    if (!object) return 0;
+    int n = TweenManager::KillTarget(object, complete);
+    for (size_t i = 0; i < object->ComponentCount(); ++i) n += TweenManager::KillTarget(object->ComponentAt(i), complete);
+    return n;
+}
 inline int KillAll(bool complete = false) { return TweenManager::KillAll(complete); }
 
 }  // namespace Engine::Tweens
