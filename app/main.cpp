@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameBoot.h"
+#include "engine/assets/Assets.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!std::filesystem::is_directory(assets, ec))
         return Fail("the asset folder " + assets + " is missing (set CLUEWAY_ASSET_ROOT to the game's assets folder)");
+
+    Engine::Assets::SetRoot(assets);
 
     std::string error;
     std::string data = opt.dataDir.empty() ? App::DefaultDataFolder(&error) : opt.dataDir;

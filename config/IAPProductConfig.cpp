@@ -8,7 +8,9 @@ std::string IAPProductConfig::GetPrice() const {
     if (localizedPriceString) return *localizedPriceString;
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, ProductDollarPrice);
-    return "$" + std::string(buf, r.ptr);
+    std::string price = "$";
+    price.append(buf, r.ptr);
+    return price;
 }
 
 }  // namespace Config

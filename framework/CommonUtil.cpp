@@ -1,10 +1,19 @@
 #include "framework/CommonUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/runtime/Time.h"
 #include "framework/DataMgr.h"
+#include "framework/Const.h"
+#include "framework/PlatformUtil.h"
 #include "framework/PrefUtil.h"
+#include "framework/TagMgr.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 
 namespace Framework {
 namespace {
@@ -26,6 +35,14 @@ std::optional<double> BeeSecondsElapsed() {
     return std::nullopt;
 }
 
+const char* TagGroupName(TagGroup g) {
+    switch (g) {
+        case TagGroup::A: return "A";
+        case TagGroup::B: return "B";
+        default: return "Default";
+    }
+}
+
 }  // namespace
 
 bool CommonUtil::IsDebugBuild() {
@@ -42,6 +59,14 @@ void CommonUtil::OverrideDebugBuild(std::optional<bool> debug) { g_DebugOverride
 bool CommonUtil::IsDebug(bool ignoreFlag) {
     if (!ignoreFlag && ForceToRelease()) return false;
     return IsDebugBuild();
+}
+
+bool CommonUtil::IsTestDevices() {
+    // The ids are configuration supplied with the build, read once and compared exactly.
+    static const std::vector<std::string> devices = Platform::Settings::GetList("TestDevices");
+    std::string idfa = PlatformUtil::IDFA();
+    if (idfa.empty()) return false;
+    return std::find(devices.begin(), devices.end(), idfa) != devices.end();
 }
 
 bool CommonUtil::ForceToRelease() { return PrefUtil::GetInt(ForceToReleaseKey, 0) == 1; }
@@ -90,6 +115,40 @@ std::string CommonUtil::MyEscapeURL(std::string_view url) {
         }
     }
     return out;
+}
+
+std::string CommonUtil::EmailBody(const std::string& subject) {
+    const std::string hyphens(47, '-');
+    const std::string colon = "\uFF1A";  // full-width colon, no space after it
+    std::string loginId = DataMgr::PlatformId().value_or("");
+    std::string group = TagGroupName(TagMgr::GetGroup(TagKey::Level, false));
+    std::string lines[] = {
+        "***Please don't delete the information below.***",
+        hyphens,
+        "UserId" + colon + PlatformUtil::UserID(),
+        "LoginId" + colon + loginId,
+        "OS" + colon + Platform::Device::OperatingSystem(),
+        "AppVersion" + colon + Const::Version,
+        "Language" + colon + Platform::Device::SystemLanguage(),
+        "Group: " + group,
+        "Subject" + colon + subject,
+        "Project: " + Platform::Settings::Get("ProductName"),
+        hyphens,
+        "***Please don't delete the information above.***",
+    };
+    std::string body = "\n\n";
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        if (i) body += '\n';
+        body += lines[i];
+    }
+    return body;
+}
+
+void CommonUtil::SendEmail(const std::string& subject, const std::string& email) {
+    // The subject and body are the player's and the device's text: encoded, an "&" or "#" in them
+    // can neither cut the mail short nor add fields to the link.
+    std::string link = "mailto:" + email + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(EmailBody(subject));
+    Platform::UrlOpener::Get().Open(link);
 }
 
 bool CommonUtil::IsIimelimit8BeeInTime() { return BeeSecondsElapsed().has_value(); }

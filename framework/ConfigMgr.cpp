@@ -121,13 +121,17 @@ std::string Format(std::string_view format, const std::string& platform, const s
 
 std::vector<TableToLoad> Tables() {
     std::string platform = Lower(Const::Platform);
-    std::string suffix = "_" + Lower(TagMgr::GroupName(TagMgr::GetGroup(TagKey::Item, false)));
-    std::string region = Lower(ThemedPuzzleSystem::CountryName());
+    std::string suffix = "_";
+    suffix += Lower(TagMgr::GroupName(TagMgr::GetGroup(TagKey::Item, false)));
+    // "<platform>_<region><suffix>.json", the tail of both world tables.
+    std::string tail = platform;
+    tail += '_';
+    tail += Lower(ThemedPuzzleSystem::CountryName());
+    tail += suffix;
+    tail += ".json";
     std::vector<TableToLoad> tables;
-    tables.push_back({"Config/cityconfig_" + platform + "_" + region + suffix + ".json", typeid(Config::CityConfig),
-                      ParserOf<Config::CityConfig>()});
-    tables.push_back({"Config/countryconfig_" + platform + "_" + region + suffix + ".json",
-                      typeid(Config::CountryConfig), ParserOf<Config::CountryConfig>()});
+    tables.push_back({"Config/cityconfig_" + tail, typeid(Config::CityConfig), ParserOf<Config::CityConfig>()});
+    tables.push_back({"Config/countryconfig_" + tail, typeid(Config::CountryConfig), ParserOf<Config::CountryConfig>()});
     for (auto& d : LocalDefines()) tables.push_back({Format(d.format, platform, suffix), d.type, d.parse});
     return tables;
 }

@@ -37,6 +37,15 @@ public:
     // The application version.
     static constexpr const char* Version = AndroidVersion;
     static constexpr const char* Platform = Android;
+
+    // Addresses supplied with the build (settings).
+    static std::string APP_EMAIL();
+    static std::string WORD_EMAIL();
+    static std::string PrivacyUrl();
+    static std::string FBLoginUrl();
+    // The test game server for debug builds (whatever the force-release flag says) and test
+    // devices, the release server otherwise.
+    static std::string ServerUrl();
 };
 
 }  // namespace Framework

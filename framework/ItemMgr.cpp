@@ -1,6 +1,8 @@
 #include "framework/ItemMgr.h"
 
+#include "config/ItemsResourceConfig.h"
 #include "engine/runtime/Log.h"
+#include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
@@ -8,6 +10,22 @@
 #include "services/ReportMgr.h"
 
 namespace Framework {
+
+void ItemMgr::Init() {
+    auto& local = DataMgr::localData;
+    if (!local || local->ItemBagInit.Value()) return;
+    auto rows = ConfigMgr::GetAll<Config::ItemsResourceConfig>();
+    if (!rows) {
+        // Without the item table the bag cannot be known; leave the mark unset so a later launch
+        // with the table grants it.
+        Engine::Log::Error("ItemMgr::Init: no item table loaded; the first-run bag waits for the next launch");
+        return;
+    }
+    std::vector<ItemData> bag;
+    for (const auto& row : *rows) bag.emplace_back(static_cast<EItemType>(row.ID), row.DefaultCount, false);
+    AddItems(bag, ItemSource::InitBag, std::nullopt);
+    local->ItemBagInit = true;
+}
 
 int ItemMgr::GetItemCountByType(EItemType itemType) { return DataMgr::ItemDic()[itemType]; }
 

@@ -130,6 +130,8 @@ public:
 
 // A member that a clone gets fresh (default-constructed) instead of copied: runtime listeners,
 // caches, scratch state. Reads like the wrapped type.
+// NOTE: every copy is fresh, local ones too: snapshot the contents as the plain type
+// (std::vector<X> copy = member;), never with auto.
 template <class T>
 struct NotCloned : T {
     NotCloned() = default;

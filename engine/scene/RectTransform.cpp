@@ -33,10 +33,12 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-    const Vector2 size = GetRect().Size();
-    const Vector2 delta = v - m_Pivot;
+    // Keep the lower-left corner where it is in the parent: both the anchor reference and the
+    // rect's own origin move with the pivot.
+    const Vector2 before = LocalMatrix().MultiplyPoint(GetRect().Min());
     m_Pivot = v;
-    m_AnchoredPosition += Vector2::Scale(delta, Vector2::Scale(size, m_LocalScale.XY()));
+    const Vector2 after = LocalMatrix().MultiplyPoint(GetRect().Min());
+    m_AnchoredPosition += before - after;
 }
 
 Vector2 RectTransform::OffsetMin() const { return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot); }

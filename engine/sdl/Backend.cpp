@@ -1,5 +1,6 @@
 #include "engine/sdl/Backend.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 
@@ -19,6 +20,8 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
     if (!b->m_Video) return nullptr;
     b->m_Mixer = MixerDevice::Open(options.silentAudio || options.video.headless, error);
     if (!b->m_Mixer) return nullptr;
+    b->m_Audio = std::make_shared<SdlAudioBackend>(*b->m_Mixer);
+    Audio::SetBackend(b->m_Audio);
     b->m_Events = std::make_unique<EventPump>(*b->m_Video);
 
     Backend* self = b.get();
@@ -32,6 +35,8 @@ Backend::~Backend() {
     for (int id : m_Handlers) FrameLoop::RemoveHandler(id);
     // Textures and fonts go before the renderer and the libraries that made them.
     m_Events.reset();
+    if (m_Audio) Audio::SetBackend(nullptr);
+    m_Audio.reset();
     m_Mixer.reset();
     m_Fonts.reset();
     m_Video.reset();

@@ -7,6 +7,7 @@
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/MixerDevice.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlLibrary.h"
 #include "engine/sdl/Video.h"
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Video> m_Video;
     std::unique_ptr<FontLibrary> m_Fonts;
     std::unique_ptr<MixerDevice> m_Mixer;
+    std::shared_ptr<SdlAudioBackend> m_Audio;
     std::unique_ptr<EventPump> m_Events;
     std::vector<int> m_Handlers;
     std::string m_CapturePath;

@@ -10,7 +10,9 @@
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PrefStore.h"
+#include "framework/ConfigMgr.h"
 #include "platform/CloudStore.h"
+#include "platform/RemoteConfigFake.h"
 #include "platform/CrashReporter.h"
 
 // A fresh preference store, a manual clock (local time = UTC unless a test moves the offset), a
@@ -43,6 +45,16 @@ protected:
     void RunUntilDone(const Engine::Task<T>& task, int maxFrames = 30) {
         for (int i = 0; i < maxFrames && !task.IsDone(); ++i) Frames(1);
         ASSERT_TRUE(task.IsDone()) << "the task did not finish within " << maxFrames << " frames";
+    }
+
+    // The shipped tables through ConfigMgr, with a remote service that holds nothing.
+    void LoadConfig() {
+        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
+        auto init = Framework::ConfigMgr::Init();
+        RunUntilDone(init);
+        init.Result();
+        // Let the launch's fetch-and-activate finish too.
+        for (int i = 0; i < 20 && Engine::MainThread::PendingCount() > 0; ++i) Frames(1);
     }
 
     std::shared_ptr<Engine::ManualClock> clock;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Log.h"
+#include "config/ItemsResourceConfig.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
 #include "framework/PrefUtil.h"
@@ -144,4 +145,34 @@ TEST_F(ItemMgrTest, SetItemCountSavesWithoutEventOrReport) {
     EXPECT_EQ(Stored()["Lightning"], 9);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(BQReport::RewardCalls().empty());
+}
+
+TEST_F(ItemMgrTest, TheFirstRunBagIsGrantedOnce) {
+    LoadConfig();
+    ItemMgr::Init();
+    auto rows = ConfigMgr::GetAll<Config::ItemsResourceConfig>();
+    ASSERT_TRUE(rows);
+    std::vector<ItemData> bag;
+    for (const auto& row : *rows) bag.emplace_back(static_cast<EItemType>(row.ID), row.DefaultCount, false);
+    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(BQReport::RewardCalls()[0].items, bag);
+    EXPECT_EQ(BQReport::RewardCalls()[0].source, ItemSource::InitBag);
+    for (const auto& row : *rows) {
+        if (row.ID == int(EItemType::Timelimit8Bee)) continue;
+        EXPECT_EQ(ItemMgr::GetItemCountByType(static_cast<EItemType>(row.ID)), row.DefaultCount) << row.Name;
+    }
+    EXPECT_TRUE(PrefUtil::GetBool("LocalData.ItemBagInit"));
+    const Json afterFirst = Stored();
+
+    ItemMgr::Init();  // the next launch
+    EXPECT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(Stored(), afterFirst);
+}
+
+TEST_F(ItemMgrTest, WithoutAnItemTableTheBagWaitsForALaterLaunch) {
+    Engine::LogCapture log;
+    ItemMgr::Init();
+    EXPECT_TRUE(BQReport::RewardCalls().empty());
+    EXPECT_FALSE(DataMgr::localData->ItemBagInit.Value());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }

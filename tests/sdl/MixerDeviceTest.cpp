@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
-#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/runtime/Log.h"
@@ -13,28 +11,6 @@ using namespace Engine::Sdl;
 
 namespace {
 
-// A mono 16-bit WAV of silence.
-void WriteWav(const std::string& path, int frames) {
-    auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-    std::ofstream o(path, std::ios::binary);
-    uint32_t bytes = uint32_t(frames) * 2;
-    o.write("RIFF", 4);
-    u32(o, 36 + bytes);
-    o.write("WAVEfmt ", 8);
-    u32(o, 16);
-    u16(o, 1);
-    u16(o, 1);
-    u32(o, 22050);
-    u32(o, 44100);
-    u16(o, 2);
-    u16(o, 16);
-    o.write("data", 4);
-    u32(o, bytes);
-    std::vector<char> zeros(bytes, 0);
-    o.write(zeros.data(), std::streamsize(zeros.size()));
-}
-
 class MixerDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +19,7 @@ protected:
         std::string error;
         mixer = MixerDevice::Open(true, &error);
         ASSERT_TRUE(mixer) << error;
-        WriteWav(tmp / "long.wav", 22050 * 30);
+        SdlTest::WriteWav(tmp / "long.wav", 22050 * 30);
     }
     void TearDown() override { mixer.reset(); }
 

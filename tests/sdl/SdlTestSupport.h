@@ -26,6 +26,9 @@ struct RunResult {
 
 // The clueway executable built beside this test program.
 std::string CluewayPath();
+// A mono 16-bit 22050 Hz WAV of silence, `frames` samples long.
+void WriteWav(const std::string& path, int frames);
+
 // Runs a shell command line and waits for it.
 RunResult RunCommand(const std::string& commandLine);
 

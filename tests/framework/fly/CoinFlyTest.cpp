@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/fly/CoinFly.h"
+#include "framework/fly/ItemFlyMgr.h"
 #include "framework/fly/ToolsTimer.h"
 
 namespace {
@@ -47,4 +48,30 @@ TEST(CoinFly, BurstsThenLandsOnTheTargetAndRemovesItself) {
     EXPECT_FALSE(ref);
     EXPECT_NEAR(lastPlace.x, 500, 1e-2);
     EXPECT_NEAR(lastPlace.y, 600, 1e-2);
+}
+
+TEST(ItemFlyMgr, MovesAndScalesTogetherThenCallsBackAndRemovesASecondLater) {
+    ManualFrames frames;
+    auto* root = Engine::GameObject::Create("Root", nullptr, Engine::TransformKind::Plain);
+    auto* ui = Engine::GameObject::Create("UIRoot", root->GetTransform(), Engine::TransformKind::Plain);
+    auto* safe = Engine::GameObject::Create("SafeArea", ui->GetTransform(), Engine::TransformKind::Plain);
+    auto* item = Engine::GameObject::Create("Item", nullptr, Engine::TransformKind::Plain);
+    item->GetTransform()->SetPosition({5, 5, 0});
+    Engine::Ref<Engine::GameObject> ref(item);
+    double start = frames.Now(), calledAt = -1;
+    Engine::Vector3 atCallback, scaleAtCallback;
+    ItemFlyMgr::FlyTo(item, {100, 50, 0}, {2, 2, 2}, 0.5f, [&] {
+        calledAt = frames.Now() - start;
+        atCallback = ref->GetTransform()->Position();
+        scaleAtCallback = ref->GetTransform()->LocalScale();
+    });
+    EXPECT_EQ(item->Parent(), safe);
+    EXPECT_EQ(item->GetTransform()->Position(), Engine::Vector3(5, 5, 0));  // world placement kept
+    frames.RunFor(1);
+    EXPECT_NEAR(calledAt, 0.5, 2.5 / 60);
+    EXPECT_NEAR(atCallback.x, 100, 1e-3);
+    EXPECT_NEAR(scaleAtCallback.y, 2, 1e-3);
+    EXPECT_TRUE(ref);
+    frames.RunFor(0.6);
+    EXPECT_FALSE(ref);
 }
