@@ -12,6 +12,15 @@
 #include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+// Colours have no difference operator; tweens mix them channel by channel (found by lookup on Color).
+inline Color TweenLerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace Engine
 
 namespace Engine::Tweens {
 
@@ -174,6 +183,20 @@ inline Tween Rotate(Transform* t, float toZ, float duration) {
                             x.SetLocalRotationZ(v - parent);
                         },
                         toZ, duration, "Rotate");
+}
+
+// ---- UI: fades and colours
+inline Tween Fade(CanvasGroup* g, float to, float duration) {
+    return Bound<float>(g, [](CanvasGroup& x) { return x.Alpha(); }, [](CanvasGroup& x, const float& v) { x.SetAlpha(v); },
+                        to, duration, "Fade");
+}
+inline Tween Fade(Graphic* g, float to, float duration) {
+    return Bound<float>(g, [](Graphic& x) { return x.Alpha(); }, [](Graphic& x, const float& v) { x.SetAlpha(v); }, to,
+                        duration, "Fade");
+}
+inline Tween ColorTo(Graphic* g, Engine::Color to, float duration) {
+    return Bound<Engine::Color>(g, [](Graphic& x) { return x.GetColor(); },
+                                [](Graphic& x, const Engine::Color& v) { x.SetColor(v); }, to, duration, "ColorTo");
 }
 
 // Kills the free tweens of a target (the object a typed tween was made on); returns how many.
