@@ -8,7 +8,7 @@
 #include "framework/ItemData.h"
 
 // Analytics rows. NOTE: only the entry points the framework calls exist so far; they record their
-// calls (read by tests) and send nothing. The rows themselves come with the online services.
+// latest calls (read by tests) and send nothing. The rows themselves come with the online services.
 class BQReport {
 public:
     // Once per run at start-up: counts the game opening, listens to the pause event.
