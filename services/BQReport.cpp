@@ -1,13 +1,22 @@
 #include "services/BQReport.h"
 
+namespace {
+// Only the latest calls are kept, so a long session does not grow without bound.
+template <class T>
+void Keep(std::vector<T>& calls, T call) {
+    if (calls.size() >= 256) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+}  // namespace
+
 void BQReport::GetReward(const std::vector<Framework::ItemData>& items, ItemSource source,
                          const std::optional<std::string>& orderId) {
-    RewardCalls().push_back({items, source, orderId});
+    Keep(RewardCalls(), RewardCall{items, source, orderId});
 }
 
 void BQReport::ItemConsume(EItemType itemType, int count, int levelId, const std::string& hintLocation,
                            int userEndurance, const std::string& exchangeType) {
-    ConsumeCalls().push_back({itemType, count, levelId, hintLocation, userEndurance, exchangeType});
+    Keep(ConsumeCalls(), ConsumeCall{itemType, count, levelId, hintLocation, userEndurance, exchangeType});
 }
 
 std::vector<BQReport::RewardCall>& BQReport::RewardCalls() {

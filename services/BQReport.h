@@ -8,7 +8,7 @@
 #include "framework/ItemData.h"
 
 // Analytics rows. NOTE: only the entry points the framework calls exist so far; they record their
-// calls (read by tests) and send nothing. The rows themselves come with the online services.
+// latest calls (read by tests) and send nothing. The rows themselves come with the online services.
 class BQReport {
 public:
     static void GetReward(const std::vector<Framework::ItemData>& items, ItemSource source,
