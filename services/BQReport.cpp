@@ -1,5 +1,7 @@
 #include "services/BQReport.h"
 
+#include "engine/storage/PrefStore.h"
+
 namespace {
 // Only the latest calls are kept, so a long session does not grow without bound.
 template <class T>
@@ -26,5 +28,23 @@ std::vector<BQReport::RewardCall>& BQReport::RewardCalls() {
 
 std::vector<BQReport::ConsumeCall>& BQReport::ConsumeCalls() {
     static std::vector<ConsumeCall> calls;
+    return calls;
+}
+
+void BQReport::Init() { ++s_InitCount; }
+
+void BQReport::Update() { ++s_UpdateCount; }
+
+void BQReport::UserActive() { ++s_UserActiveCount; }
+
+void BQReport::GameEventFunnel(::GameEventFunnel step) {
+    auto& prefs = Engine::Prefs::Get();
+    if (prefs.GetInt(FunnelIndexKey, 0) >= int(step)) return;
+    prefs.SetInt(FunnelIndexKey, int(step));
+    Keep(FunnelCalls(), step);
+}
+
+std::vector<::GameEventFunnel>& BQReport::FunnelCalls() {
+    static std::vector<::GameEventFunnel> calls;
     return calls;
 }

@@ -13,6 +13,17 @@ void Keep(std::vector<T>& calls, T call) {
 }
 }  // namespace
 
+void ReportMgr::LoadingBegin() { Keep(EventCalls(), std::string("Loading Begin")); }
+
+void ReportMgr::LoadingEnd() { Keep(EventCalls(), std::string("Loading end")); }
+
+void ReportMgr::TutorialBegin() { Keep(EventCalls(), std::string("tutorial_begin")); }
+
+std::vector<std::string>& ReportMgr::EventCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
 void ReportMgr::SpendItem(EItemType itemType, int count) { Keep(SpendCalls(), SpendCall{itemType, count}); }
 
 void ReportMgr::OnlineTime72_24h(float before, float after) { Keep(OnlineTimeCalls(), OnlineTimeCall{before, after}); }
