@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/Time.h"
+#include "engine/screen/Screen.h"
 #include "framework/DataMgr.h"
 #include "framework/Const.h"
 #include "framework/PlatformUtil.h"
@@ -71,6 +72,8 @@ bool CommonUtil::IsTestDevices() {
 
 bool CommonUtil::ForceToRelease() { return PrefUtil::GetInt(ForceToReleaseKey, 0) == 1; }
 void CommonUtil::SetForceToRelease(bool v) { PrefUtil::SetInt(ForceToReleaseKey, v ? 1 : 0); }
+
+bool CommonUtil::IsPad() { return IsPad(Engine::Screen::Width(), Engine::Screen::Height()); }
 
 bool CommonUtil::IsPad(int widthPixels, int heightPixels) {
     if (widthPixels <= 0 || heightPixels <= 0) return false;

@@ -19,6 +19,7 @@ public:
     static void SetForceToRelease(bool v);
 
     // The tablet layout: screen height / width (pixels, as floating-point numbers) below 1.67.
+    static bool IsPad();
     static bool IsPad(int widthPixels, int heightPixels);
 
     // Opens a mailto: link to email with the subject and the support body template. Subject and

@@ -1,5 +1,9 @@
 #include "framework/Logger.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -8,6 +12,15 @@
 #include "platform/CrashReporter.h"
 
 namespace Framework {
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+}  // namespace
 
 void Logger::Init() {
     if (!CommonUtil::IsDebugBuild()) Engine::Log::SetExceptionsOnly(true);
@@ -20,7 +33,7 @@ void Logger::LogError(std::string_view message) { Engine::Log::Error(message); }
 void Logger::LogException(const std::exception& e) {
     try {
         Engine::Log::Exception(e);
-        Platform::CrashReporter::Get().RecordException(std::string(typeid(e).name()) + ": " + e.what());
+        Platform::CrashReporter::Get().RecordException(TypeName(typeid(e)) + ": " + e.what());
     } catch (...) {
         // A failing sink must not turn a handled failure into a new one.
     }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/screen/Screen.h"
+
 #include "framework/CommonUtil.h"
 #include "framework/Const.h"
 #include "framework/DataMgr.h"
@@ -65,6 +67,13 @@ TEST(CommonUtil, IsPadIsARatioBelow167) {
     for (auto c : {Case{1536, 2048, true}, Case{1080, 1920, false}, Case{1080, 2400, false}, Case{1000, 1670, false},
                    Case{1000, 1669, true}, Case{2048, 1536, true}})
         EXPECT_EQ(CommonUtil::IsPad(c.w, c.h), c.pad) << c.w << " x " << c.h;
+}
+
+TEST(CommonUtil, IsPadReadsTheScreen) {
+    Engine::Screen::SetResolution(Engine::Screen::kTabletWidth, Engine::Screen::kTabletHeight);
+    EXPECT_TRUE(CommonUtil::IsPad());
+    Engine::Screen::UsePhone();
+    EXPECT_FALSE(CommonUtil::IsPad());
 }
 
 TEST_F(CommonUtilTest, TheForceReleaseFlagTurnsDebugOffUnlessIgnored) {

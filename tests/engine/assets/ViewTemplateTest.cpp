@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Sprite.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -160,6 +161,8 @@ TEST_F(ViewTemplateTest, SpritesComeFromAtlasesAndPictures) {
     EXPECT_EQ(cat->Size(), Vector2(8, 6));
     EXPECT_FALSE(Assets::LoadSpriteNow("Atlas/A[nope]", &error));
     EXPECT_NE(error.find("no sprite \"nope\""), std::string::npos);
+    // Images in templates find their sprites the same way.
+    EXPECT_EQ(SpriteLibrary::Find("Atlas/A[star]"), Assets::LoadSpriteNow("Atlas/A[star]"));
 
     struct Case {
         const char* json;
