@@ -12,22 +12,29 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 
 namespace {
 
-// One frame over 2,000 live nodes (rows of 20 under 100 parents) while 200 of them tween.
+// One frame over 2,000 live UI nodes (a canvas, 100 rows of 19 images) while 200 of them tween.
 void BM_FrameWith2000NodesAnd200Tweens(benchmark::State& state) {
     Log::SetEcho(false);
     auto clock = std::make_shared<ManualClock>();
     Time::SetClock(clock);
     auto* root = GameObject::Create("Root", nullptr, TransformKind::Rect);
+    root->AddComponent<Canvas>();
     std::vector<RectTransform*> nodes;
     for (int p = 0; p < 100; ++p) {
         auto* row = GameObject::Create("Row" + std::to_string(p), root->GetTransform(), TransformKind::Rect);
         for (int c = 0; c < 19; ++c)
-            nodes.push_back(GameObject::Create("Cell" + std::to_string(c), row->GetTransform(), TransformKind::Rect)->GetRectTransform());
+        {
+            auto* cell = GameObject::Create("Cell" + std::to_string(c), row->GetTransform(), TransformKind::Rect);
+            cell->AddComponent<Image>();
+            nodes.push_back(cell->GetRectTransform());
+        }
     }
     for (int i = 0; i < 200; ++i) {
         auto* n = nodes[size_t(i) * 9];

@@ -16,9 +16,10 @@
 namespace Engine {
 namespace {
 
+// Never destroyed: animators torn down with the scene at exit still leave this list.
 std::vector<Ref<Animator>>& Live() {
-    static std::vector<Ref<Animator>> live;
-    return live;
+    static auto* live = new std::vector<Ref<Animator>>;
+    return *live;
 }
 
 void EnsureHook() {

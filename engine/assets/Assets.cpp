@@ -318,6 +318,22 @@ Task<Ref<GameObject>> Assets::InstantiateAsync(std::string address, Transform* p
     return source.GetTask();
 }
 
+GameObject* Assets::InstantiateNow(std::string_view address, Transform* parent) {
+    std::string error;
+    auto asset = Resolve(std::string(address), AssetType::ViewTemplate, error);
+    if (!asset) {
+        Log::Error("Assets: " + error);
+        return nullptr;
+    }
+    GameObject* go = std::static_pointer_cast<ViewTemplate>(asset)->Instantiate(parent);
+    if (!go) {
+        Unref(std::string(address));
+        return nullptr;
+    }
+    State().instances[go->InstanceId()] = std::string(address);
+    return go;
+}
+
 bool Assets::ReleaseInstance(GameObject* instance) {
     if (!instance) return false;
     auto& s = State();

@@ -80,6 +80,9 @@ public:
     // later frame. The task yields the new view, or an empty ref when the template cannot be
     // loaded or the parent was destroyed meanwhile (logged). The view is tracked until released.
     static Task<Ref<GameObject>> InstantiateAsync(std::string address, Transform* parent = nullptr);
+    // The same, finished in this call (for a view needed in the same frame); null when the
+    // template cannot be loaded (logged).
+    static GameObject* InstantiateNow(std::string_view address, Transform* parent = nullptr);
     // Destroys a view; true when it was one InstantiateAsync made (its template is given back).
     static bool ReleaseInstance(GameObject* instance);
     static bool IsTrackedInstance(const GameObject* instance);

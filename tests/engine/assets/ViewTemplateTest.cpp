@@ -95,6 +95,12 @@ TEST_F(ViewTemplateTest, InstantiateMakesTheViewUnderItsParentAndEveryPathIsTher
     EXPECT_NE(second.Result().Get(), view);
     EXPECT_EQ(root->ChildCount(), 2u);
 
+    auto* now = Assets::InstantiateNow("Common/MsgBox", root->GetTransform());
+    ASSERT_TRUE(now) << "made in the same frame";
+    EXPECT_TRUE(Assets::IsTrackedInstance(now));
+    EXPECT_EQ(root->ChildCount(), 3u);
+    EXPECT_FALSE(Assets::InstantiateNow("Common/Nope"));
+
     EXPECT_TRUE(Assets::ReleaseInstance(view));
     EXPECT_FALSE(view->IsAlive());
     EXPECT_FALSE(Assets::ReleaseInstance(GameObject::Create("Plain")));
