@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "features/HomeScene.h"
 #include "features/HomeUI.h"
+#include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
 #include "framework/LoadingUI.h"
 #include "framework/LoginScene.h"
@@ -53,6 +54,8 @@ protected:
     static void StoreMark(const char* key) { Engine::Prefs::Get().SetInt(key, 1); }
 
     void Boot() {
+        // The same log in every build: a release build keeps exceptions only.
+        Framework::CommonUtil::OverrideDebugBuild(true);
         device = std::make_shared<Platform::FakeNativeDevice>();
         Platform::NativeDevice::Install(device);
         Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
