@@ -39,12 +39,13 @@ template <> struct AssetTypeOf<AnimatorController> { static constexpr AssetType 
 class Assets {
 public:
     // The folder that holds catalog.json and the assets; the build's assets/ unless set. Takes
-    // effect at the next Initialize.
+    // effect at the next Initialize (which then reads the new root).
     static void SetRoot(std::string root);
     static const std::string& Root();
 
     // Reads the catalogue. The task yields false (and logs why) when the root or catalog.json is
-    // unusable; loads then fail on their own. A second call returns the first call's task.
+    // unusable; loads then fail on their own. A second call returns the first call's task unless
+    // the root changed since.
     static Task<bool> Initialize();
     static bool IsInitialized();
     static const AssetCatalog* Catalog();
