@@ -1,7 +1,9 @@
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
     if (!prefs) return Fail("the preference store in " + data + " cannot be opened");
     Engine::Prefs::Install(std::move(prefs));
 
-    // Headless runs step game time by whole frames, so a run (and its screenshot) is the same each time.
+    // Headless runs step game time by whole frames, so a run (and its screenshot) is the same each
+    // time whatever the machine's speed.
     std::shared_ptr<Engine::ManualClock> manual;
     if (opt.headless) {
         manual = std::make_shared<Engine::ManualClock>(Engine::RealClock().UtcNow(), std::nullopt);
@@ -93,10 +96,17 @@ int main(int argc, char** argv) {
     });
 
     if (manual) {
+        // Paced like the windowed game so that a long run does not race through game time.
         constexpr double kFrame = 1.0 / 60.0;
+        using SteadyClock = std::chrono::steady_clock;
+        auto next = SteadyClock::now();
         while (!Engine::FrameLoop::QuitRequested()) {
             manual->Advance(kFrame);
             Engine::FrameLoop::Tick();
+            next += std::chrono::microseconds(16667);
+            auto now = SteadyClock::now();
+            if (now > next + std::chrono::milliseconds(100)) next = now;  // a slow machine does not catch up in a burst
+            std::this_thread::sleep_until(next);
         }
         Engine::FrameLoop::OnQuit().Invoke();
     } else {

@@ -1,10 +1,33 @@
 #include "modes/ThemedPuzzleSystem.h"
 
+#include "board/ThemedPuzzleScene.h"
 #include "config/CityConfig.h"
 #include "config/ConfigLookup.h"
 #include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
 #include "framework/PlatformUtil.h"
+#include "framework/SceneMgr.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/events/GlobalEvents.h"
+#include "modes/ThemePuzzleRemoteDataFetcher.h"
+
+namespace {
+
+using Listener = Engine::Delegate<void()>;
+
+}  // namespace
+
+ThemedPuzzleSystem::ThemedPuzzleSystem() {
+    Framework::ConfigMgr::onRemoteConfigActivated.Add(Listener::Bind<&ThemedPuzzleSystem::OnRemoteConfigActivated>(this));
+    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::OnCityIdChanged,
+                                                   Listener::Bind<&ThemedPuzzleSystem::OnCityIdChanged>(this));
+}
+
+ThemedPuzzleSystem::~ThemedPuzzleSystem() {
+    Framework::ConfigMgr::onRemoteConfigActivated.Remove(Listener::Bind<&ThemedPuzzleSystem::OnRemoteConfigActivated>(this));
+    EventUtil::EventDispatcher::RemoveEventListener<>(GlobalEvents::OnCityIdChanged,
+                                                      Listener::Bind<&ThemedPuzzleSystem::OnCityIdChanged>(this));
+}
 
 std::string ThemedPuzzleSystem::CountryName() {
     return Framework::PlatformUtil::GetNativeCountry() == "GB" ? "GB" : "US";
@@ -17,4 +40,18 @@ int ThemedPuzzleSystem::GetCompleteLevelsCount() {
     int cityId = Config::ClampId(cities.get(), DataMgr::GameCityId(), "CityConfig");
     const auto* city = Config::FindRowById(cities.get(), cityId, "CityConfig");
     return city ? city->StartLevel - 1 + inCity : inCity;
+}
+
+Engine::Task<void> ThemedPuzzleSystem::EnterFirstLevel() {
+    gameMode = GameMode::Main;
+    currentLevelID = 1;
+    co_await Framework::SceneMgr::ChangeScene<ThemedPuzzleScene>(LoadingType::FirstPlay);
+}
+
+void ThemedPuzzleSystem::OnRemoteConfigActivated() {
+    ThemePuzzleRemoteDataFetcher::DefaultInstance().StartFetchCurAndNextCityLevels();
+}
+
+void ThemedPuzzleSystem::OnCityIdChanged() {
+    ThemePuzzleRemoteDataFetcher::DefaultInstance().StartFetchCurAndNextCityLevels();
 }

@@ -22,20 +22,40 @@ public:
     static void Install(std::unique_ptr<CrashReporter> reporter);
 };
 
-class RecordingCrashReporter final : public CrashReporter {
+// Keeps what it is given in memory and, when given a file, appends every entry to it as a line
+// ("exception: ...", "log: ...", "user: ..."), so a person can read what a device would have
+// uploaded. Entries are written as they come; a file that cannot be opened only loses the lines.
+class RecordingCrashReporter : public CrashReporter {
 public:
-    void RecordException(std::string_view description) override { m_Exceptions.emplace_back(description); }
-    void Log(std::string_view message) override { m_Messages.emplace_back(message); }
-    void SetUserId(std::string_view id) override { m_UserId = id; }
+    void RecordException(std::string_view description) override;
+    void Log(std::string_view message) override;
+    void SetUserId(std::string_view id) override;
 
     const std::vector<std::string>& Exceptions() const { return m_Exceptions; }
     const std::vector<std::string>& Messages() const { return m_Messages; }
     const std::string& UserId() const { return m_UserId; }
 
+protected:
+    virtual void Append(std::string_view, std::string_view) {}
+
 private:
     std::vector<std::string> m_Exceptions;
     std::vector<std::string> m_Messages;
     std::string m_UserId;
+};
+
+// The desktop's crash reporter: records like RecordingCrashReporter and keeps a log file.
+class FileCrashReporter final : public RecordingCrashReporter {
+public:
+    static std::unique_ptr<FileCrashReporter> Open(std::string path);
+    const std::string& Path() const { return m_Path; }
+
+protected:
+    void Append(std::string_view kind, std::string_view text) override;
+
+private:
+    explicit FileCrashReporter(std::string path) : m_Path(std::move(path)) {}
+    std::string m_Path;
 };
 
 }  // namespace Platform

@@ -1,18 +1,40 @@
 #pragma once
 
+#include <map>
+
 #include "framework/GameTypes.h"
 
-// The ad manager. NOTE: only what the framework reads exists so far: the placement being shown and
-// the banner switch (counted, read by tests). Placements and the mediation adapter come with the
-// online services.
+// The ad manager. NOTE: minimal for now: what the framework and start-up call. Init listens to the
+// pause event and to "OnDayChange" (which zeroes today's show counts), the banner switches are
+// counted (read by tests). Placements and the mediation adapter come with the online services.
 class ADMgr {
 public:
+    // Once per run (guarded). Does nothing more when ad removal is owned.
+    static void Init();
+    static bool IsInited() { return s_Inited; }
+
     // The placement of the ad being shown; None when no ad is showing.
     static inline ADLocation curLocation = ADLocation::None;
 
+    static void ShowBanner() { ++s_ShowBannerCount; }
     static void HideBanner() { ++s_HideBannerCount; }
+    static int ShowBannerCount() { return s_ShowBannerCount; }
     static int HideBannerCount() { return s_HideBannerCount; }
 
+    // Ads shown today per placement; "OnDayChange" sets every count to 0.
+    static int TodayShowCount(ADLocation location);
+    static void SetTodayShowCount(ADLocation location, int count) { s_TodayShowCount[location] = count; }
+    static int DayChangeCount() { return s_DayChangeCount; }
+    static int PauseEventCount() { return s_PauseEventCount; }
+
 private:
+    static void OnDayChange();
+    static void OnAppPause(bool paused);
+
+    static inline bool s_Inited = false;
+    static inline int s_ShowBannerCount = 0;
     static inline int s_HideBannerCount = 0;
+    static inline int s_DayChangeCount = 0;
+    static inline int s_PauseEventCount = 0;
+    static inline std::map<ADLocation, int> s_TodayShowCount;
 };

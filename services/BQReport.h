@@ -8,9 +8,27 @@
 #include "framework/ItemData.h"
 
 // Analytics rows. NOTE: only the entry points the framework calls exist so far; they record their
-// calls (read by tests) and send nothing. The rows themselves come with the online services.
+// latest calls (read by tests) and send nothing. The rows themselves come with the online services.
 class BQReport {
 public:
+    // Once per run at start-up: counts the game opening, listens to the pause event.
+    static void Init();
+    // Every frame: the play-time counters.
+    static void Update();
+    // The active-user row.
+    static void UserActive();
+    // Sends a funnel step only when it is above the highest step sent so far ("BQReport.funnelIndex").
+    static void GameEventFunnel(::GameEventFunnel step);
+    static constexpr const char* FunnelIndexKey = "BQReport.funnelIndex";
+
+    // The player's current screen, sent with later rows; setting it keeps the previous one.
+    static GamePosition gamePosition() { return s_GamePosition; }
+    static GamePosition lastGamePos() { return s_LastGamePos; }
+    static void SetGamePosition(GamePosition position) {
+        s_LastGamePos = s_GamePosition;
+        s_GamePosition = position;
+    }
+
     static void GetReward(const std::vector<Framework::ItemData>& items, ItemSource source,
                           const std::optional<std::string>& orderId);
     static void ItemConsume(EItemType itemType, int count, int levelId, const std::string& hintLocation,
@@ -31,4 +49,16 @@ public:
     };
     static std::vector<RewardCall>& RewardCalls();
     static std::vector<ConsumeCall>& ConsumeCalls();
+    // Funnel steps sent, in order.
+    static std::vector<::GameEventFunnel>& FunnelCalls();
+    static int InitCount() { return s_InitCount; }
+    static int UserActiveCount() { return s_UserActiveCount; }
+    static int UpdateCount() { return s_UpdateCount; }
+
+private:
+    static inline GamePosition s_GamePosition = GamePosition::None;
+    static inline GamePosition s_LastGamePos = GamePosition::None;
+    static inline int s_InitCount = 0;
+    static inline int s_UserActiveCount = 0;
+    static inline int s_UpdateCount = 0;
 };

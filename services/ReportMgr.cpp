@@ -4,9 +4,29 @@ void ReportMgr::LogMoreABTest(TagKey, std::string_view) {}
 
 void ReportMgr::RefreshConfig() {}
 
-void ReportMgr::SpendItem(EItemType itemType, int count) { SpendCalls().push_back({itemType, count}); }
+namespace {
+// Only the latest calls are kept, so a long session does not grow without bound.
+template <class T>
+void Keep(std::vector<T>& calls, T call) {
+    if (calls.size() >= 256) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+}  // namespace
 
-void ReportMgr::OnlineTime72_24h(float before, float after) { OnlineTimeCalls().push_back({before, after}); }
+void ReportMgr::LoadingBegin() { Keep(EventCalls(), std::string("Loading Begin")); }
+
+void ReportMgr::LoadingEnd() { Keep(EventCalls(), std::string("Loading end")); }
+
+void ReportMgr::TutorialBegin() { Keep(EventCalls(), std::string("tutorial_begin")); }
+
+std::vector<std::string>& ReportMgr::EventCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+void ReportMgr::SpendItem(EItemType itemType, int count) { Keep(SpendCalls(), SpendCall{itemType, count}); }
+
+void ReportMgr::OnlineTime72_24h(float before, float after) { Keep(OnlineTimeCalls(), OnlineTimeCall{before, after}); }
 
 void ReportMgr::OnlineTime7d(float, float) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
     // of remote configuration.
     static void RefreshConfig();
 
+    // "Loading Begin" and "Loading end".
+    static void LoadingBegin();
+    static void LoadingEnd();
+    static void TutorialBegin();
+
     static void SpendItem(EItemType itemType, int count);
     // Accumulated play seconds before and after a play period was added.
     static void OnlineTime72_24h(float before, float after);
@@ -29,6 +35,8 @@ public:
         float before;
         float after;
     };
+    // The names of the events sent (loading and tutorial events), in order.
+    static std::vector<std::string>& EventCalls();
     static std::vector<SpendCall>& SpendCalls();
     static std::vector<OnlineTimeCall>& OnlineTimeCalls();
 };

@@ -9,3 +9,13 @@ void SDKMgr::SetForceRefreshConfig(bool on) {
     if (ForceRefreshConfig() == on) return;
     Engine::Prefs::Get().SetInt(ForceRefreshConfigKey, on ? 1 : 0);
 }
+
+void SDKMgr::Init() {
+    if (s_Inited) return;
+    s_Inited = true;
+}
+
+SDKMgr::AppleAuthManager& SDKMgr::appleAuthManager() {
+    static AppleAuthManager manager;
+    return manager;
+}

@@ -11,17 +11,15 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#if __has_include("engine/ui/CanvasGroup.h")
 #include "engine/ui/CanvasGroup.h"
-#define CLUEWAY_HAS_CANVASGROUP 1
-#endif
 
 namespace Engine {
 namespace {
 
+// Never destroyed: animators torn down with the scene at exit still leave this list.
 std::vector<Ref<Animator>>& Live() {
-    static std::vector<Ref<Animator>> live;
-    return live;
+    static auto* live = new std::vector<Ref<Animator>>;
+    return *live;
 }
 
 void EnsureHook() {
@@ -132,9 +130,7 @@ void Animator::Bind() {
         Binding b;
         Transform* t = track.path.empty() ? self : (self ? self->Find(track.path) : nullptr);
         b.transform = t;
-#ifdef CLUEWAY_HAS_CANVASGROUP
         if (t && track.property == AnimatedProperty::Alpha) b.group = t->GetComponent<CanvasGroup>();
-#endif
         b.missing = !t || (track.property == AnimatedProperty::Alpha && !b.group);
         if (b.missing)
             Log::Warning("Animator on \"" + Name() + "\": state \"" + m_BoundState->name + "\" animates \"" + track.path +
@@ -170,9 +166,7 @@ void Animator::ApplyState() {
                 }
                 break;
             case AnimatedProperty::Alpha:
-#ifdef CLUEWAY_HAS_CANVASGROUP
-                if (auto* g = static_cast<CanvasGroup*>(b.group.Get())) g->SetAlpha(key.value[0]);
-#endif
+                if (auto* g = b.group.Get()) g->SetAlpha(key.value[0]);
                 break;
         }
     }

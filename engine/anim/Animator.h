@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 
@@ -59,7 +60,7 @@ protected:
 private:
     struct Binding {
         Ref<Transform> transform;
-        Ref<Component> group;  // the CanvasGroup of an alpha track
+        Ref<CanvasGroup> group;
         bool missing = false;
     };
     void ApplyState();

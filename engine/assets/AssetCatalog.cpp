@@ -185,6 +185,12 @@ std::vector<AssetLocation> AssetCatalog::WithLabel(std::string_view label, Asset
     return out;
 }
 
+std::vector<AssetLocation> AssetCatalog::All() const {
+    std::vector<AssetLocation> out;
+    for (auto& [address, loc] : m_Entries) out.push_back(loc);
+    return out;
+}
+
 bool AssetCatalog::HasLabel(std::string_view label) const {
     for (auto& [address, loc] : m_Entries)
         if (std::find(loc.labels.begin(), loc.labels.end(), label) != loc.labels.end()) return true;

@@ -44,6 +44,8 @@ public:
     // Locations carrying the label (of the type, unless Any), in address order.
     std::vector<AssetLocation> WithLabel(std::string_view label, AssetType type = AssetType::Any) const;
     bool HasLabel(std::string_view label) const;
+    // Every location, in address order.
+    std::vector<AssetLocation> All() const;
     size_t Count() const { return m_Entries.size(); }
     const std::string& Root() const { return m_Root; }
     std::string FullPath(const AssetLocation& location) const { return m_Root + "/" + location.file; }

@@ -96,8 +96,14 @@ public:
     bool IsDone() const { return m_State && m_State->status != AsyncStatus::Pending; }
     AsyncStatus Status() const { return m_State ? m_State->status : AsyncStatus::None; }
     bool Succeeded() const { return Status() == AsyncStatus::Succeeded; }
-    const std::string& Error() const { return m_State->error; }
-    const std::vector<std::string>& Addresses() const { return m_State->addresses; }
+    const std::string& Error() const {
+        static const std::string empty;
+        return m_State ? m_State->error : empty;
+    }
+    const std::vector<std::string>& Addresses() const {
+        static const std::vector<std::string> none;
+        return m_State ? m_State->addresses : none;
+    }
     size_t LoadedCount() const { return m_State ? m_State->loaded : 0; }
     std::vector<std::shared_ptr<T>> Result() const {
         std::vector<std::shared_ptr<T>> out;

@@ -104,7 +104,13 @@ void Unref(const std::string& address) {
 
 }  // namespace
 
-void Assets::SetRoot(std::string root) { State().root = std::move(root); }
+void Assets::SetRoot(std::string root) {
+    auto& s = State();
+    if (root == s.root) return;
+    s.root = std::move(root);
+    // The next Initialize reads the new root; a finished initialisation is not reused.
+    if (s.init && s.init->IsDone()) s.init.reset();
+}
 const std::string& Assets::Root() { return State().root; }
 
 uint64_t Assets::Schedule(std::function<void()> work, int extraFrames) {
@@ -150,6 +156,8 @@ Task<bool> Assets::Initialize() {
     Schedule([source]() mutable {
         auto& st = State();
         std::string error;
+        // Assets read from another root must not answer for this one.
+        if (st.catalog && st.catalog->Root() != st.root) st.cache.clear();
         st.catalog = AssetCatalog::Scan(st.root, error);
         if (!st.catalog) Log::Error("Assets: the catalogue could not be read: " + error);
         source.SetResult(st.catalog.has_value());
@@ -316,6 +324,22 @@ Task<Ref<GameObject>> Assets::InstantiateAsync(std::string address, Transform* p
     });
     (void)state;
     return source.GetTask();
+}
+
+GameObject* Assets::InstantiateNow(std::string_view address, Transform* parent) {
+    std::string error;
+    auto asset = Resolve(std::string(address), AssetType::ViewTemplate, error);
+    if (!asset) {
+        Log::Error("Assets: " + error);
+        return nullptr;
+    }
+    GameObject* go = std::static_pointer_cast<ViewTemplate>(asset)->Instantiate(parent);
+    if (!go) {
+        Unref(std::string(address));
+        return nullptr;
+    }
+    State().instances[go->InstanceId()] = std::string(address);
+    return go;
 }
 
 bool Assets::ReleaseInstance(GameObject* instance) {

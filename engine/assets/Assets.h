@@ -39,12 +39,13 @@ template <> struct AssetTypeOf<AnimatorController> { static constexpr AssetType 
 class Assets {
 public:
     // The folder that holds catalog.json and the assets; the build's assets/ unless set. Takes
-    // effect at the next Initialize.
+    // effect at the next Initialize (which then reads the new root).
     static void SetRoot(std::string root);
     static const std::string& Root();
 
     // Reads the catalogue. The task yields false (and logs why) when the root or catalog.json is
-    // unusable; loads then fail on their own. A second call returns the first call's task.
+    // unusable; loads then fail on their own. A second call returns the first call's task unless
+    // the root changed since.
     static Task<bool> Initialize();
     static bool IsInitialized();
     static const AssetCatalog* Catalog();
@@ -80,6 +81,9 @@ public:
     // later frame. The task yields the new view, or an empty ref when the template cannot be
     // loaded or the parent was destroyed meanwhile (logged). The view is tracked until released.
     static Task<Ref<GameObject>> InstantiateAsync(std::string address, Transform* parent = nullptr);
+    // The same, finished in this call (for a view needed in the same frame); null when the
+    // template cannot be loaded (logged).
+    static GameObject* InstantiateNow(std::string_view address, Transform* parent = nullptr);
     // Destroys a view; true when it was one InstantiateAsync made (its template is given back).
     static bool ReleaseInstance(GameObject* instance);
     static bool IsTrackedInstance(const GameObject* instance);

@@ -24,9 +24,10 @@ struct AudioState {
     bool registered = false;
 };
 
+// Never destroyed: sources still alive while statics are torn down at exit stop their voices here.
 AudioState& State() {
-    static AudioState s;
-    return s;
+    static AudioState* s = new AudioState;
+    return *s;
 }
 
 float Effective(const Audio::PlayParams& p) {

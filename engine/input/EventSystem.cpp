@@ -52,9 +52,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
     UIWalk::Visit([&](GameObject& go, const UIContext& ctx) {
         if (!ctx.inCanvas || !ctx.raycaster || !ctx.blocksRaycasts) return;
         if (ctx.clipped && !ctx.clip.Contains(p)) return;
+        if (!ctx.hasRect || !ctx.world.IsInvertible()) return;
+        Vector2 local;
+        bool localReady = false;
         for (size_t i = 0; i < go.ComponentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(go.ComponentAt(i));
-            if (g && g->IsActiveAndEnabled() && g->RaycastTarget() && g->Raycast(p)) hits.push_back({&go, g, ctx});
+            Component* c = go.ComponentAt(i);
+            if (!c->HasKind(Component::KindGraphic)) continue;
+            auto* g = static_cast<Graphic*>(c);
+            if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+            if (!localReady) local = ctx.world.Inverse().MultiplyPoint(p), localReady = true;
+            if (g->RaycastLocal(local, ctx.rect)) hits.push_back({&go, g, ctx});
         }
     });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {

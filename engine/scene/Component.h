@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,7 +53,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy starts unattached and un-awoken; only the component's own settings come along.
-    Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+    Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled), m_Kind(other.m_Kind) {}
     ~Component() override;
 
     GameObject* GetGameObject() const { return m_GameObject; }
@@ -78,6 +79,10 @@ public:
     void StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
     void StopAllRoutines();
 
+    // Engine types the per-frame UI walk looks for, tagged so it needs no dynamic_cast.
+    enum Kind : uint8_t { KindGraphic = 1, KindCanvas = 2, KindCanvasGroup = 4, KindRectMask = 8, KindRectTransform = 16 };
+    bool HasKind(Kind k) const { return (m_Kind & k) != 0; }
+
     // --- Templates ---
     // Reads the fields a view template sets (see engine/scene/README.md). Unknown keys are ignored.
     virtual void Load(const Json& json, LoadContext& context);
@@ -87,6 +92,8 @@ public:
     virtual void RemapReferences(const CloneMap&) {}
 
 protected:
+    void AddKind(Kind k) { m_Kind = uint8_t(m_Kind | k); }
+
     // --- Hooks ---
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -115,6 +122,7 @@ private:
     bool m_Started = false;
     bool m_DestroyCalled = false;
     int m_FrameSlot = -1;  // index in the per-frame list while enabled
+    uint8_t m_Kind = 0;
 };
 
 // Supplies Clone through the copy constructor: class Spinner : public ComponentBase<Spinner> {...}.

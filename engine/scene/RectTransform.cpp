@@ -16,14 +16,17 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.Min() + Vector2::Scale(parent.Size(), anchor);
 }
 
-Rect RectTransform::GetRect() const {
-    const Rect parent = ParentRect();
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const Vector2 size = Vector2::Scale(parent.Size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
 
-Vector3 RectTransform::LocalPosition() const {
-    const Vector2 p = AnchorReference(ParentRect()) + m_AnchoredPosition;
+Vector3 RectTransform::LocalPosition() const { return LocalPositionIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    const Vector2 p = AnchorReference(parentRect) + m_AnchoredPosition;
     return {p.x, p.y, m_LocalPosition.z};
 }
 

@@ -16,7 +16,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { AddKind(KindRectTransform); }
 
     Vector2 AnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
@@ -56,6 +56,10 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     // Axis-aligned bounds of the world corners.
     Rect WorldRect() const;
+
+    // The same, for a parent rect the caller already knows (a walk down the tree).
+    Rect RectIn(const Rect& parentRect) const;
+    Vector3 LocalPositionIn(const Rect& parentRect) const;
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;

@@ -51,6 +51,8 @@ public:
     // Scale up the chain, ignoring rotation skew.
     Vector3 LossyScale() const;
     Matrix2D LocalMatrix() const;
+    // The local matrix with a local position the caller computed.
+    Matrix2D LocalMatrixAt(Vector3 localPosition) const { return Matrix2D::TRS(localPosition, m_LocalEuler.z, m_LocalScale); }
     Matrix2D LocalToWorldMatrix() const;
     Matrix2D WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }

@@ -1,8 +1,13 @@
 #include "engine/sdl/Backend.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
+#include "engine/screen/Screen.h"
+#include "engine/sdl/KeyMap.h"
+#include "engine/ui/DrawList.h"
 
 namespace Engine::Sdl {
 
@@ -23,8 +28,26 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
     b->m_Audio = std::make_shared<SdlAudioBackend>(*b->m_Mixer);
     Audio::SetBackend(b->m_Audio);
     b->m_Events = std::make_unique<EventPump>(*b->m_Video);
+    b->m_Ui = std::make_unique<UiRenderer>(b->m_Video->Renderer(), *b->m_Fonts);
+    b->m_Metrics = std::make_shared<TtfFontMetrics>(*b->m_Fonts);
+    FontMetrics::SetCurrent(b->m_Metrics);
 
     Backend* self = b.get();
+    Screen::SetResolution(b->m_Video->Width(), b->m_Video->Height());
+    if (SDL_Window* w = b->m_Video->Window()) {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
+    }
+    b->m_Events->onPointer = [self](const PointerEvent& p) { self->RoutePointer(p); };
+    b->m_Events->onKey = [](const KeyEvent& k) {
+        if (k.repeat) return;
+        Key key = ToEngineKey(k.key);
+        if (key == Key::Unknown) return;
+        if (k.down) Keyboard::Press(key);
+        else Keyboard::Release(key);
+    };
+    b->m_Events->onResize = [](int w, int h) { Screen::SetResolution(w, h); };
+
     b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::PlatformEvents, [self] { self->m_Events->Pump(); }));
     // Late in the draw step, so that whatever else draws in it has run.
     b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::Draw, [self] { self->DrawFrame(); }, 1000));
@@ -33,7 +56,11 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
 
 Backend::~Backend() {
     for (int id : m_Handlers) FrameLoop::RemoveHandler(id);
+    // Layout must not measure with fonts that are about to close.
+    if (m_Metrics) FontMetrics::SetCurrent(nullptr);
+    m_Metrics.reset();
     // Textures and fonts go before the renderer and the libraries that made them.
+    m_Ui.reset();
     m_Events.reset();
     if (m_Audio) Audio::SetBackend(nullptr);
     m_Audio.reset();
@@ -48,10 +75,27 @@ void Backend::CaptureNextFrame(std::string path, CaptureDone done) {
     m_CaptureDone = std::move(done);
 }
 
+void Backend::RoutePointer(const PointerEvent& p) {
+    // The frame's y runs down, the screen's up.
+    const Vector2 at{p.x, float(m_Video->Height()) - p.y};
+    EventSystem& es = EventSystem::Current();
+    switch (p.kind) {
+        case PointerEvent::Kind::Down: es.PointerDown(at, p.pointerId); break;
+        case PointerEvent::Kind::Move: es.PointerMove(at, p.pointerId); break;
+        case PointerEvent::Kind::Up: es.PointerUp(at, p.pointerId); break;
+        case PointerEvent::Kind::Scroll: es.Scroll(at, {p.scrollX, p.scrollY}, p.pointerId); break;
+        case PointerEvent::Kind::Cancel:
+            // Released far outside the frame: the press ends, and over nothing it cannot click.
+            es.PointerUp({-1e6f, -1e6f}, p.pointerId);
+            break;
+    }
+}
+
 void Backend::DrawFrame() {
     SDL_Renderer* r = m_Video->Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    m_Ui->Draw(DrawList::Build(), m_Video->Height());
     if (!m_CapturePath.empty()) {
         std::string err;
         bool ok = m_Video->SavePng(m_CapturePath, &err);

@@ -9,6 +9,8 @@
 #include "engine/sdl/MixerDevice.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlLibrary.h"
+#include "engine/sdl/TtfFontMetrics.h"
+#include "engine/sdl/UiRenderer.h"
 #include "engine/sdl/Video.h"
 
 namespace Engine::Sdl {
@@ -24,8 +26,9 @@ struct BackendOptions {
 };
 
 // The desktop backend: SDL's window (or a memory frame when headless), fonts, sound and input,
-// hooked into the frame loop. While it lives it reads SDL's events at the start of each frame and
-// draws the scene in the frame's draw step.
+// hooked into the frame loop. While it lives it reads SDL's events at the start of each frame
+// (pointers and keys go to the event system and the keyboard, the frame size to the Screen), lays
+// text out with the real font, and draws the UI at the end of the frame's draw step.
 class Backend {
 public:
     // Null with the reason in *error.
@@ -38,6 +41,7 @@ public:
     FontLibrary& Fonts() { return *m_Fonts; }
     MixerDevice& Mixer() { return *m_Mixer; }
     EventPump& Events() { return *m_Events; }
+    UiRenderer& Ui() { return *m_Ui; }
 
     // Writes the next frame drawn as a PNG file, then calls done with the outcome.
     using CaptureDone = std::function<void(bool ok, const std::string& error)>;
@@ -48,6 +52,7 @@ public:
 
 private:
     Backend() = default;
+    void RoutePointer(const PointerEvent& p);
 
     std::unique_ptr<SdlLibrary> m_Library;
     std::unique_ptr<Video> m_Video;
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<MixerDevice> m_Mixer;
     std::shared_ptr<SdlAudioBackend> m_Audio;
     std::unique_ptr<EventPump> m_Events;
+    std::unique_ptr<UiRenderer> m_Ui;
+    std::shared_ptr<TtfFontMetrics> m_Metrics;
     std::vector<int> m_Handlers;
     std::string m_CapturePath;
     CaptureDone m_CaptureDone;

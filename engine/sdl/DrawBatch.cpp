@@ -1,5 +1,6 @@
 #include "engine/sdl/DrawBatch.h"
 
+
 namespace Engine::Sdl {
 
 void DrawBatch::Use(SDL_Texture* texture) {
@@ -9,9 +10,28 @@ void DrawBatch::Use(SDL_Texture* texture) {
     }
 }
 
+namespace {
+
+// Upright and unflipped: SDL fills these much faster than it rasterises triangles.
+bool Upright(const FramePoint (&c)[4]) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[0].x < c[1].x &&
+           c[0].y < c[3].y;
+}
+
+}  // namespace
+
 void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, float v0, float u1, float v1,
                      SDL_Color color) {
     if (color.a == 0) return;
+    if (!texture && Upright(c)) {
+        // Plain upright rectangles (backgrounds, bars) are filled, not rasterised as triangles.
+        Flush();
+        const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_Renderer, &dst);
+        ++m_Calls;
+        return;
+    }
     Use(texture);
     int base = int(m_Vertices.size());
     m_Vertices.push_back({{c[0].x, c[0].y}, color, {u0, v0}});

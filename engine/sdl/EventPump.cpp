@@ -41,6 +41,13 @@ void EventPump::Handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Pointer(PointerEvent::Kind::Move, 0, e.motion.x * scale, e.motion.y * scale);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || !onPointer) break;
+            float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+            onPointer(PointerEvent{PointerEvent::Kind::Scroll, 0, e.wheel.mouseX * scale, e.wheel.mouseY * scale, dx, dy});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

@@ -10,10 +10,11 @@ class Video;
 
 // What a pointer did, in output pixels with y down from the top of the frame.
 struct PointerEvent {
-    enum class Kind { Down, Up, Move, Cancel };
+    enum class Kind { Down, Up, Move, Cancel, Scroll };
     Kind kind;
     int pointerId;  // 0 for the mouse, 1 + finger index for touch
     float x, y;
+    float scrollX = 0, scrollY = 0;  // wheel steps, y positive away from the player
 };
 
 struct KeyEvent {

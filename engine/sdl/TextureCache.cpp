@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/image/Texture2D.h"
 #include "engine/runtime/Log.h"
 
 namespace Engine::Sdl {
@@ -48,22 +47,6 @@ TextureCache::Entry TextureCache::File(const std::string& path) {
     return {it->second.texture.get(), it->second.width, it->second.height};
 }
 
-TextureCache::Entry TextureCache::Picture(const std::shared_ptr<const Texture2D>& picture) {
-    if (!picture || picture->Empty()) return {};
-    auto& e = m_Pictures[picture.get()];
-    const void* pixels = picture->Pixels().data();
-    bool stale = e.owner.lock() != picture || e.pixels != pixels || e.width != picture->Width() ||
-                 e.height != picture->Height();
-    if (stale || !e.texture) {
-        e.owner = picture;
-        e.pixels = pixels;
-        e.width = picture->Width();
-        e.height = picture->Height();
-        e.texture = Upload(m_Renderer, pixels, e.width, e.height);
-    }
-    return {e.texture.get(), e.width, e.height};
-}
-
 TextureCache::Entry TextureCache::Disc(int radius) {
     radius = std::clamp(radius, 1, 512);
     auto it = m_Discs.find(radius);
@@ -83,10 +66,6 @@ TextureCache::Entry TextureCache::Disc(int radius) {
         it = m_Discs.emplace(radius, std::move(e)).first;
     }
     return {it->second.texture.get(), it->second.width, it->second.height};
-}
-
-void TextureCache::Sweep() {
-    std::erase_if(m_Pictures, [](const auto& kv) { return kv.second.owner.expired(); });
 }
 
 }  // namespace Engine::Sdl

@@ -6,11 +6,21 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+// Colours have no difference operator; tweens mix them channel by channel (found by lookup on Color).
+inline Color TweenLerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace Engine
 
 namespace Engine::Tweens {
 
@@ -175,8 +185,29 @@ inline Tween Rotate(Transform* t, float toZ, float duration) {
                         toZ, duration, "Rotate");
 }
 
+// ---- UI: fades and colours
+inline Tween Fade(CanvasGroup* g, float to, float duration) {
+    return Bound<float>(g, [](CanvasGroup& x) { return x.Alpha(); }, [](CanvasGroup& x, const float& v) { x.SetAlpha(v); },
+                        to, duration, "Fade");
+}
+inline Tween Fade(Graphic* g, float to, float duration) {
+    return Bound<float>(g, [](Graphic& x) { return x.Alpha(); }, [](Graphic& x, const float& v) { x.SetAlpha(v); }, to,
+                        duration, "Fade");
+}
+inline Tween ColorTo(Graphic* g, Engine::Color to, float duration) {
+    return Bound<Engine::Color>(g, [](Graphic& x) { return x.GetColor(); },
+                                [](Graphic& x, const Engine::Color& v) { x.SetColor(v); }, to, duration, "ColorTo");
+}
+
 // Kills the free tweens of a target (the object a typed tween was made on); returns how many.
 inline int Kill(const void* target, bool complete = false) { return TweenManager::KillTarget(target, complete); }
+// Kills the free tweens of an object and of every component on it (its transform, its graphics).
+inline int Kill(const GameObject* object, bool complete = false) {
+    if (!object) return 0;
+    int n = TweenManager::KillTarget(object, complete);
+    for (size_t i = 0; i < object->ComponentCount(); ++i) n += TweenManager::KillTarget(object->ComponentAt(i), complete);
+    return n;
+}
 inline int KillAll(bool complete = false) { return TweenManager::KillAll(complete); }
 
 }  // namespace Engine::Tweens

@@ -12,6 +12,7 @@ namespace Engine {
 // layer and order instead of its parent's; one without it is part of its parent.
 class Canvas : public ComponentBase<Canvas> {
 public:
+    Canvas() { AddKind(KindCanvas); }
     bool OverrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
     int SortingOrder() const { return m_SortingOrder; }

@@ -10,6 +10,7 @@ class GameObject;
 // down it, until a group that ignores its parents.
 class CanvasGroup : public ComponentBase<CanvasGroup> {
 public:
+    CanvasGroup() { AddKind(KindCanvasGroup); }
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float a) { m_Alpha = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool Interactable() const { return m_Interactable; }

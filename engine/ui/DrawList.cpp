@@ -1,6 +1,5 @@
 #include "engine/ui/DrawList.h"
 
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIWalk.h"
 
@@ -12,12 +11,11 @@ std::vector<DrawCommand> DrawList::Build() {
         const UIContext& ctx = e.context;
         if (ctx.alpha <= 0) continue;
         if (ctx.clipped && (ctx.clip.width <= 0 || ctx.clip.height <= 0)) continue;
-        RectTransform* rt = e.graphic->GetRectTransform();
-        if (!rt) continue;
+        if (!ctx.hasRect) continue;
         DrawCommand cmd;
         cmd.graphic = e.graphic;
-        cmd.transform = rt->LocalToWorldMatrix();
-        cmd.rect = rt->GetRect();
+        cmd.transform = ctx.world;
+        cmd.rect = ctx.rect;
         cmd.clipped = ctx.clipped;
         cmd.clip = ctx.clip;
         cmd.sortingLayer = ctx.sortingLayer;

@@ -18,8 +18,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!rt) return false;
     const Matrix2D world = rt->LocalToWorldMatrix();
     if (!world.IsInvertible()) return false;  // scaled to nothing
-    const Vector2 local = world.Inverse().MultiplyPoint(screenPoint);
-    return rt->GetRect().Contains(local);
+    return RaycastLocal(world.Inverse().MultiplyPoint(screenPoint), rt->GetRect());
 }
 
 void Graphic::SetLayoutDirty() {

@@ -28,7 +28,9 @@ public:
     // The nearest enabled canvas at or above this object.
     Canvas* GetCanvas() const;
     // Whether a screen point lies on this graphic (its rect, through rotation and scale).
-    virtual bool Raycast(Vector2 screenPoint) const;
+    bool Raycast(Vector2 screenPoint) const;
+    // The same test in local space, given the graphic's rect (override for other shapes).
+    virtual bool RaycastLocal(Vector2 localPoint, const Rect& rect) const { return rect.Contains(localPoint); }
     // Fills what a backend needs to draw it; the caller set the transform, rect, clip and alpha.
     // Returns false to skip drawing (nothing to show).
     virtual bool Populate(DrawCommand& command) const = 0;
@@ -37,7 +39,7 @@ public:
     void Load(const Json& json, LoadContext& context) override;
 
 protected:
-    Graphic() = default;
+    Graphic() { AddKind(KindGraphic); }
     Graphic(const Graphic&) = default;
     bool WantsFrameCalls() const override { return false; }
     // Asks the layout this graphic is part of to rebuild (its preferred size changed).

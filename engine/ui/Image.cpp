@@ -30,13 +30,18 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawnRect() const {
     RectTransform* rt = GetRectTransform();
-    if (!rt) return {};
-    Rect r = rt->GetRect();
+    return rt ? DrawnRectIn(rt->GetRect()) : Rect{};
+}
+
+Rect Image::DrawnRectIn(const Rect& rect) const {
+    Rect r = rect;
+    if (!m_PreserveAspect) return r;
+    RectTransform* rt = GetRectTransform();
     const SpritePtr& s = GetSprite();
     if (!m_PreserveAspect || !s || s->Size().x <= 0 || s->Size().y <= 0 || r.width <= 0 || r.height <= 0) return r;
     const float spriteRatio = s->Size().x / s->Size().y;
     const float rectRatio = r.width / r.height;
-    const Vector2 pivot = rt->Pivot();
+    const Vector2 pivot = rt ? rt->Pivot() : Vector2::Half();
     if (spriteRatio > rectRatio) {
         const float h = r.width / spriteRatio;
         r.y += (r.height - h) * pivot.y;
@@ -78,7 +83,7 @@ float Image::PreferredHeight() const {
 bool Image::Populate(DrawCommand& cmd) const {
     if (m_Type == Type::Filled && m_FillAmount <= 0) return false;
     cmd.kind = DrawCommand::Kind::Image;
-    cmd.rect = DrawnRect();
+    cmd.rect = DrawnRectIn(cmd.rect);
     cmd.sprite = GetSprite();
     cmd.imageType = m_Type;
     cmd.shape = m_Shape;

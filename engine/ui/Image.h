@@ -41,6 +41,7 @@ public:
     void SetNativeSize();
     // The part of the rect the sprite covers once the aspect is preserved (the whole rect otherwise).
     Rect DrawnRect() const;
+    Rect DrawnRectIn(const Rect& rect) const;
 
     float MinWidth() const override;
     float MinHeight() const override;

@@ -48,9 +48,12 @@ const std::vector<TextRun>& Text::Runs() const {
 }
 
 const TextLayoutResult& Text::Layout() const {
-    const auto& runs = Runs();
     RectTransform* rt = GetRectTransform();
-    const Rect rect = rt ? rt->GetRect() : Rect{};
+    return LayoutIn(rt ? rt->GetRect() : Rect{});
+}
+
+const TextLayoutResult& Text::LayoutIn(const Rect& rect) const {
+    const auto& runs = Runs();
     const FontMetrics& metrics = FontMetrics::Current();
     if (!m_Cache.layoutValid || m_Cache.rect != rect || m_Cache.color != m_Color || m_Cache.metrics != &metrics) {
         TextLayoutSettings s;
@@ -87,7 +90,7 @@ SpritePtr Text::ResolveSprite(const PlacedRun& run) const {
 }
 
 bool Text::Populate(DrawCommand& cmd) const {
-    const auto& layout = Layout();
+    const auto& layout = LayoutIn(cmd.rect);
     if (layout.runs.empty()) return false;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.text = this;

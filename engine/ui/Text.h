@@ -49,6 +49,7 @@ public:
     const std::vector<TextRun>& Runs() const;
     // Placed for the current rect; cached until the text, style or rect changes.
     const TextLayoutResult& Layout() const;
+    const TextLayoutResult& LayoutIn(const Rect& rect) const;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;

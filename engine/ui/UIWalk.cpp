@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,12 +13,26 @@
 namespace Engine {
 namespace {
 
-void Walk(GameObject& go, UIContext ctx, size_t& seq, const std::function<void(GameObject&, const UIContext&)>& visitor) {
+void Walk(GameObject& go, UIContext ctx, const Matrix2D& parentWorld, size_t& seq,
+          const std::function<void(GameObject&, const UIContext&)>& visitor) {
     if (!go.ActiveInHierarchy() || !go.IsAlive()) return;
+    Transform* t = go.GetTransform();
+    if (t->HasKind(Component::KindRectTransform)) {
+        auto* rt = static_cast<RectTransform*>(t);
+        const Rect parentRect = ctx.hasRect ? ctx.rect : Rect{};
+        ctx.world = parentWorld * rt->LocalMatrixAt(rt->LocalPositionIn(parentRect));
+        ctx.rect = rt->RectIn(parentRect);
+        ctx.hasRect = true;
+    } else {
+        ctx.world = parentWorld * t->LocalMatrix();
+        ctx.rect = {};
+        ctx.hasRect = false;
+    }
     for (size_t i = 0; i < go.ComponentCount(); ++i) {
         Component* c = go.ComponentAt(i);
         if (!c->IsAlive() || !c->Enabled()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        if (c->HasKind(Component::KindCanvas)) {
+            auto* canvas = static_cast<Canvas*>(c);
             if (!ctx.inCanvas || canvas->OverrideSorting()) {
                 ctx.sortingLayer = canvas->SortingLayer();
                 ctx.sortingOrder = canvas->SortingOrder();
@@ -25,7 +40,8 @@ void Walk(GameObject& go, UIContext ctx, size_t& seq, const std::function<void(G
                 ctx.raycaster = ray && ray->Enabled();
             }
             ctx.inCanvas = true;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (c->HasKind(Component::KindCanvasGroup)) {
+            auto* group = static_cast<CanvasGroup*>(c);
             if (group->IgnoreParentGroups()) {
                 ctx.alpha = group->Alpha();
                 ctx.interactable = group->Interactable();
@@ -35,27 +51,24 @@ void Walk(GameObject& go, UIContext ctx, size_t& seq, const std::function<void(G
                 ctx.interactable = ctx.interactable && group->Interactable();
                 ctx.blocksRaycasts = ctx.blocksRaycasts && group->BlocksRaycasts();
             }
-        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
-            const Rect r = mask->ScreenRect();
+        } else if (c->HasKind(Component::KindRectMask)) {
+            auto* mask = static_cast<RectMask*>(c);
+            const Rect r = mask->ScreenRectFor(ctx.world, ctx.rect);
             ctx.clip = ctx.clipped ? ctx.clip.Intersect(r) : r;
             ctx.clipped = true;
         }
     }
     ctx.sequence = seq++;
     visitor(go, ctx);
-    // The visitor may change the tree; walk the children as they are now, by handle.
-    std::vector<Ref<GameObject>> children;
-    children.reserve(go.ChildCount());
-    for (size_t i = 0; i < go.ChildCount(); ++i) children.emplace_back(go.Child(i));
-    for (auto& ch : children)
-        if (GameObject* child = ch.Get()) Walk(*child, ctx, seq, visitor);
+    const Matrix2D world = ctx.world;
+    for (size_t i = 0; i < go.ChildCount(); ++i) Walk(*go.Child(i), ctx, world, seq, visitor);
 }
 
 }  // namespace
 
 void UIWalk::Visit(const std::function<void(GameObject&, const UIContext&)>& visitor) {
     size_t seq = 0;
-    for (GameObject* root : Scene::Roots()) Walk(*root, UIContext{}, seq, visitor);
+    for (GameObject* root : Scene::Roots()) Walk(*root, UIContext{}, Matrix2D{}, seq, visitor);
 }
 
 bool UIWalk::DrawsBefore(const UIContext& a, const UIContext& b) {
@@ -69,7 +82,8 @@ std::vector<UIElement> UIWalk::Graphics() {
     Visit([&](GameObject& go, const UIContext& ctx) {
         if (!ctx.inCanvas) return;
         for (size_t i = 0; i < go.ComponentCount(); ++i)
-            if (auto* g = dynamic_cast<Graphic*>(go.ComponentAt(i)); g && g->IsActiveAndEnabled()) out.push_back({g, ctx});
+            if (Component* c = go.ComponentAt(i); c->HasKind(Component::KindGraphic) && c->IsActiveAndEnabled())
+                out.push_back({static_cast<Graphic*>(c), ctx});
     });
     std::stable_sort(out.begin(), out.end(), [](const UIElement& a, const UIElement& b) { return DrawsBefore(a.context, b.context); });
     return out;

@@ -23,6 +23,9 @@ struct UIContext {
     bool interactable = true;
     bool blocksRaycasts = true;
     size_t sequence = 0;     // pre-order position in the scene
+    Matrix2D world;          // the object's local-to-screen matrix
+    Rect rect;               // its rect in local space (a RectTransform), else empty
+    bool hasRect = false;
 };
 
 struct UIElement {
@@ -30,7 +33,8 @@ struct UIElement {
     UIContext context;
 };
 
-// Walks every active object in the scene in hierarchy order with its context.
+// Walks every active object in the scene in hierarchy order with its context, computing each
+// placement once from its parent's. NOTE: the visitor must not change the tree.
 class UIWalk {
 public:
     static void Visit(const std::function<void(GameObject&, const UIContext&)>& visitor);

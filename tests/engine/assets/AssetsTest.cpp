@@ -169,3 +169,15 @@ TEST_F(AssetsTest, WaitForCompletionFinishesTheLoadInTheSameFrame) {
     EXPECT_TRUE(h.GetTask().IsDone());
     EXPECT_EQ(Assets::PendingCount(), 0u);
 }
+
+TEST_F(AssetsTest, ANewRootIsReadAtTheNextInitialize) {
+    Init();
+    EXPECT_TRUE(Assets::Exists("Text/hello.txt"));
+    EXPECT_EQ(Assets::Initialize().State(), Assets::Initialize().State()) << "same root: the same initialisation";
+    Assets::SetRoot(CLUEWAY_SOURCE_DIR "/tests/fixtures/assets/Atlas");
+    auto again = Assets::Initialize();
+    Frames(1);
+    ASSERT_TRUE(again.Result());
+    EXPECT_FALSE(Assets::Exists("Text/hello.txt"));
+    EXPECT_TRUE(Assets::Exists("A"));
+}

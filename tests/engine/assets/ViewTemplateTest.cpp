@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Sprite.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -94,6 +95,12 @@ TEST_F(ViewTemplateTest, InstantiateMakesTheViewUnderItsParentAndEveryPathIsTher
     EXPECT_NE(second.Result().Get(), view);
     EXPECT_EQ(root->ChildCount(), 2u);
 
+    auto* now = Assets::InstantiateNow("Common/MsgBox", root->GetTransform());
+    ASSERT_TRUE(now) << "made in the same frame";
+    EXPECT_TRUE(Assets::IsTrackedInstance(now));
+    EXPECT_EQ(root->ChildCount(), 3u);
+    EXPECT_FALSE(Assets::InstantiateNow("Common/Nope"));
+
     EXPECT_TRUE(Assets::ReleaseInstance(view));
     EXPECT_FALSE(view->IsAlive());
     EXPECT_FALSE(Assets::ReleaseInstance(GameObject::Create("Plain")));
@@ -160,6 +167,8 @@ TEST_F(ViewTemplateTest, SpritesComeFromAtlasesAndPictures) {
     EXPECT_EQ(cat->Size(), Vector2(8, 6));
     EXPECT_FALSE(Assets::LoadSpriteNow("Atlas/A[nope]", &error));
     EXPECT_NE(error.find("no sprite \"nope\""), std::string::npos);
+    // Images in templates find their sprites the same way.
+    EXPECT_EQ(SpriteLibrary::Find("Atlas/A[star]"), Assets::LoadSpriteNow("Atlas/A[star]"));
 
     struct Case {
         const char* json;

@@ -70,6 +70,9 @@ TEST_F(TransformTweenTest, AnchoredSizeScaleAndRotationTweensReachTheirEnds) {
     EXPECT_TRUE(spin.IsPlaying());
     EXPECT_EQ(Tweens::Kill(rect), 1);
     EXPECT_FALSE(spin.IsActive());
+    Tweens::Scale(rect, 2.f, 1.f);
+    Tweens::Float(0, 1, 1, [](const float&) {}).SetLink(node);
+    EXPECT_EQ(Tweens::Kill(node), 2) << "by object: its own tweens and its components'";
 }
 
 TEST_F(TransformTweenTest, DestroyingAnObjectWhileTweensAndRoutinesRunOnItIsSilent) {

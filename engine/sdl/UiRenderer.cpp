@@ -1,0 +1,321 @@
+#include "engine/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Text.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+float ScaleX(const Matrix2D& m) { return std::hypot(m.a, m.b); }
+float ScaleY(const Matrix2D& m) { return std::hypot(m.c, m.d); }
+
+// Nine pieces: borders in local units (l, b, r, t) map to border widths in texture coordinates;
+// borders larger than the rect shrink together so the corners meet.
+std::vector<UiRenderer::Piece> NineSlice(const Rect& r, float l, float b, float rt, float t, float u0, float v0, float u1,
+                                         float v1, float ul, float vb, float ur, float vt);
+
+}  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_Renderer(renderer), m_Fonts(fonts), m_Textures(renderer), m_Texts(renderer, fonts), m_Batch(renderer) {}
+
+FramePoint UiRenderer::ToFrame(const Matrix2D& m, float x, float y) const {
+    Vector2 p = m.MultiplyPoint(Vector2{x, y});
+    return {p.x, m_FrameHeight - p.y};
+}
+
+void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight) {
+    m_FrameHeight = float(frameHeight);
+    const int callsBefore = m_Batch.Calls();
+    for (const DrawCommand& cmd : commands) {
+        if (cmd.clipped) {
+            // Screen rect (y up) to SDL's (y down), widened to whole pixels.
+            int x0 = int(std::floor(cmd.clip.XMin())), x1 = int(std::ceil(cmd.clip.XMax()));
+            int y0 = int(std::floor(m_FrameHeight - cmd.clip.YMax())), y1 = int(std::ceil(m_FrameHeight - cmd.clip.YMin()));
+            if (x1 <= x0 || y1 <= y0) continue;
+            m_Batch.SetClip(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        } else {
+            m_Batch.SetClip(std::nullopt);
+        }
+        if (cmd.kind == DrawCommand::Kind::Text) DrawText(cmd);
+        else DrawImage(cmd);
+    }
+    m_Batch.Flush();
+    m_Batch.SetClip(std::nullopt);
+    m_LastCalls = m_Batch.Calls() - callsBefore;
+    m_Texts.EndFrame();
+}
+
+void UiRenderer::DrawImage(const DrawCommand& cmd) {
+    const Rect& r = cmd.rect;
+    if (r.width <= 0 || r.height <= 0) return;
+    Color color = cmd.color;
+    const Sprite* sprite = cmd.sprite.get();
+
+    // What to draw: a picture file, or a shape (the image's own, or a generated sprite's).
+    Sprite::Shape shape = Sprite::Shape::Rect;
+    float radius = 0;
+    if (sprite && sprite->GetShape() == Sprite::Shape::Texture) {
+        shape = Sprite::Shape::Texture;
+    } else if (sprite) {
+        shape = sprite->GetShape();
+        color = color * sprite->GetColor();
+        // A generated sprite's radius is in its own pixels; stretched with it unless nine-sliced.
+        float stretch = cmd.imageType == Image::Type::Sliced || sprite->Size().x <= 0 || sprite->Size().y <= 0
+                            ? 1.f
+                            : std::min(r.width / sprite->Size().x, r.height / sprite->Size().y);
+        radius = sprite->CornerRadius() * stretch;
+    } else if (cmd.shape == Image::Shape::RoundedRectangle) {
+        shape = Sprite::Shape::RoundedRect;
+        radius = cmd.cornerRadius;
+    } else if (cmd.shape == Image::Shape::Circle) {
+        shape = Sprite::Shape::Circle;
+    }
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+
+    const float sx = ScaleX(cmd.transform), sy = ScaleY(cmd.transform);
+    SDL_Texture* texture = nullptr;
+    std::vector<Piece> pieces;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    switch (shape) {
+        case Sprite::Shape::Rect: pieces.push_back({r, 0, 0, 1, 1}); break;
+        case Sprite::Shape::RoundedRect: {
+            radius = std::min({radius, r.width / 2, r.height / 2});
+            int px = int(std::lround(radius * std::max(sx, sy)));
+            if (radius <= 0 || px < 1) {
+                pieces.push_back({r, 0, 0, 1, 1});
+                break;
+            }
+            texture = m_Textures.Disc(px).texture;
+            pieces = NineSlice(r, radius, radius, radius, radius, 0, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+            break;
+        }
+        case Sprite::Shape::Circle: {
+            int px = int(std::lround(std::max(r.width * sx, r.height * sy) / 2));
+            texture = m_Textures.Disc(std::max(px, 1)).texture;
+            pieces.push_back({r, 0, 0, 1, 1});
+            break;
+        }
+        case Sprite::Shape::Texture: {
+            auto tex = m_Textures.File(sprite->TexturePath());
+            if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;  // logged once by the cache
+            texture = tex.texture;
+            const Rect& tr = sprite->TextureRect();
+            const float tw = float(tex.width), th = float(tex.height);
+            u0 = tr.x / tw, v0 = tr.y / th, u1 = tr.XMax() / tw, v1 = tr.YMax() / th;
+            const SpriteBorder& bd = sprite->Border();
+            const bool hasBorder = bd.left > 0 || bd.right > 0 || bd.top > 0 || bd.bottom > 0;
+            if ((cmd.imageType == Image::Type::Sliced || cmd.imageType == Image::Type::Tiled) && hasBorder) {
+                pieces = NineSlice(r, bd.left, bd.bottom, bd.right, bd.top, u0, v0, u1, v1, bd.left / tw,
+                                   bd.bottom / th, bd.right / tw, bd.top / th);
+            } else if (cmd.imageType == Image::Type::Tiled && tr.width > 0 && tr.height > 0) {
+                // Repeats at the picture's own size from the bottom-left; the last row and column
+                // are cut to fit. Too many repeats for a sensible picture size stretch instead.
+                int nx = int(std::ceil(r.width / tr.width)), ny = int(std::ceil(r.height / tr.height));
+                if (long(nx) * ny > 4096) {
+                    pieces.push_back({r, u0, v0, u1, v1});
+                    break;
+                }
+                for (int iy = 0; iy < ny; ++iy)
+                    for (int ix = 0; ix < nx; ++ix) {
+                        float x = r.x + ix * tr.width, y = r.y + iy * tr.height;
+                        float w = std::min(tr.width, r.XMax() - x), h = std::min(tr.height, r.YMax() - y);
+                        pieces.push_back({{x, y, w, h}, u0, v1 - (v1 - v0) * h / tr.height, u0 + (u1 - u0) * w / tr.width, v1});
+                    }
+            } else {
+                pieces.push_back({r, u0, v0, u1, v1});
+            }
+            break;
+        }
+    }
+
+    if (cmd.fillAmount < 1 && cmd.fillMethod != Image::FillMethod::Horizontal &&
+        cmd.fillMethod != Image::FillMethod::Vertical) {
+        DrawRadial(cmd, texture, r, u0, v0, u1, v1, c);
+        return;
+    }
+    DrawPieces(cmd, texture, std::move(pieces), c);
+}
+
+void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, std::vector<Piece> pieces, SDL_Color color) {
+    // A linear fill keeps the part of the rect from its origin edge up to the amount.
+    std::optional<Rect> keep;
+    if (cmd.fillAmount < 1) {
+        const Rect& r = cmd.rect;
+        if (cmd.fillMethod == Image::FillMethod::Horizontal) {
+            float w = r.width * cmd.fillAmount;
+            keep = cmd.fillOrigin == 1 ? Rect{r.XMax() - w, r.y, w, r.height} : Rect{r.x, r.y, w, r.height};
+        } else {
+            float h = r.height * cmd.fillAmount;
+            keep = cmd.fillOrigin == 1 ? Rect{r.x, r.YMax() - h, r.width, h} : Rect{r.x, r.y, r.width, h};
+        }
+    }
+    for (Piece p : pieces) {
+        if (keep) {
+            Rect cut = p.rect.Intersect(*keep);
+            if (cut.width <= 0 || cut.height <= 0) continue;
+            // Texture coordinates follow the cut: u grows with x, v with -y.
+            auto u = [&](float x) { return p.u0 + (p.u1 - p.u0) * (x - p.rect.x) / p.rect.width; };
+            auto v = [&](float y) { return p.v1 + (p.v0 - p.v1) * (y - p.rect.y) / p.rect.height; };
+            p = {cut, u(cut.XMin()), v(cut.YMax()), u(cut.XMax()), v(cut.YMin())};
+        }
+        if (p.rect.width <= 0 || p.rect.height <= 0) continue;
+        const Rect& q = p.rect;
+        FramePoint corners[4] = {ToFrame(cmd.transform, q.XMin(), q.YMax()), ToFrame(cmd.transform, q.XMax(), q.YMax()),
+                                 ToFrame(cmd.transform, q.XMax(), q.YMin()), ToFrame(cmd.transform, q.XMin(), q.YMin())};
+        m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color);
+    }
+}
+
+void UiRenderer::DrawRadial(const DrawCommand& cmd, SDL_Texture* texture, const Rect& r, float u0, float v0, float u1,
+                            float v1, SDL_Color color) {
+    // The pie's centre and the direction its sweep starts in, in degrees (y up, 0 = right).
+    Vector2 centre = r.Center();
+    float sweep = 360, start = 0;
+    const int o = cmd.fillOrigin & 3;
+    const bool cw = cmd.fillClockwise;
+    if (cmd.fillMethod == Image::FillMethod::Radial360) {
+        const float dirs[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+        start = dirs[o];
+    } else if (cmd.fillMethod == Image::FillMethod::Radial180) {
+        // Origin edge: bottom, left, top, right; the half disc opens away from it.
+        const float normals[4] = {-90, 180, 90, 0};
+        const Vector2 mids[4] = {{r.Center().x, r.YMin()}, {r.XMin(), r.Center().y}, {r.Center().x, r.YMax()},
+                                 {r.XMax(), r.Center().y}};
+        sweep = 180;
+        centre = mids[o];
+        start = cw ? normals[o] - 90 : normals[o] + 90;
+    } else {
+        // Origin corner: bottom-left, top-left, top-right, bottom-right.
+        const float inward[4] = {45, -45, -135, 135};
+        const Vector2 corners[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
+        sweep = 90;
+        centre = corners[o];
+        start = cw ? inward[o] + 45 : inward[o] - 45;
+    }
+    const float total = sweep * cmd.fillAmount * (cw ? -1.f : 1.f);
+
+    auto uv = [&](Vector2 p) {
+        return SDL_FPoint{u0 + (u1 - u0) * (p.x - r.x) / r.width, v1 + (v0 - v1) * (p.y - r.y) / r.height};
+    };
+    auto vertex = [&](Vector2 p) {
+        FramePoint f = ToFrame(cmd.transform, p.x, p.y);
+        return SDL_Vertex{{f.x, f.y}, color, uv(p)};
+    };
+    // Where a ray from the centre leaves the rect.
+    auto boundary = [&](float degrees) {
+        const float a = degrees * kPi / 180.f;
+        const float dx = std::cos(a), dy = std::sin(a);
+        float t = 1e9f;
+        if (dx > 1e-6f) t = std::min(t, (r.XMax() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (r.XMin() - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (r.YMax() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (r.YMin() - centre.y) / dy);
+        if (t > 1e8f) t = 0;
+        return Vector2{centre.x + dx * t, centre.y + dy * t};
+    };
+    std::vector<SDL_Vertex> fan{vertex(centre)};
+    // Steps of at most 5 degrees, plus the rect's corners so its edges stay straight.
+    const int steps = std::max(1, int(std::ceil(std::fabs(total) / 5.f)));
+    std::vector<float> angles;
+    for (int i = 0; i <= steps; ++i) angles.push_back(start + total * float(i) / float(steps));
+    for (Vector2 k : {Vector2{r.XMax(), r.YMax()}, Vector2{r.XMin(), r.YMax()}, Vector2{r.XMin(), r.YMin()},
+                      Vector2{r.XMax(), r.YMin()}}) {
+        if (k == centre) continue;
+        float a = std::atan2(k.y - centre.y, k.x - centre.x) * 180.f / kPi;
+        // Brought into the sweep's range, when it falls inside it.
+        float lo = std::min(start, start + total), hi = std::max(start, start + total);
+        while (a < lo) a += 360;
+        while (a > hi) a -= 360;
+        if (a >= lo && a <= hi) angles.push_back(a);
+    }
+    if (cw) std::sort(angles.begin(), angles.end(), std::greater<>());
+    else std::sort(angles.begin(), angles.end());
+    for (float a : angles) fan.push_back(vertex(boundary(a)));
+    m_Batch.Fan(texture, fan, color);
+}
+
+void UiRenderer::DrawText(const DrawCommand& cmd) {
+    if (!cmd.layout || !cmd.text) return;
+    const Text& label = *cmd.text;
+    // What the canvas groups leave of the label's alpha (the draw colour has both).
+    const Color own = label.EffectiveColor();
+    const float groupAlpha = own.a > 0 ? cmd.color.a / own.a : 0.f;
+    if (groupAlpha <= 0) return;
+    const float sx = ScaleX(cmd.transform), sy = ScaleY(cmd.transform);
+    if (sx <= 0 || sy <= 0) return;
+
+    for (const PlacedRun& run : cmd.layout->runs) {
+        Color rc = run.color * label.Tint();
+        // A colour from a tag still fades with the label, as the label's own colour does.
+        if (run.color != label.GetColor()) rc.a *= label.GetColor().a;
+        rc.a *= groupAlpha;
+        if (run.sprite) {
+            SpritePtr picture = label.ResolveSprite(run);
+            if (!picture) continue;
+            // An inline picture sits on the baseline, one font size square, dipping as a descender.
+            DrawCommand pic = cmd;
+            pic.kind = DrawCommand::Kind::Image;
+            pic.sprite = picture;
+            pic.imageType = Image::Type::Simple;
+            pic.fillAmount = 1;
+            pic.rect = Rect{run.x, run.baseline - run.size * 0.2f, run.width > 0 ? run.width : run.size, run.size};
+            pic.color = Color::White().WithAlpha(cmd.color.a);
+            DrawImage(pic);
+            continue;
+        }
+        const int px = int(std::lround(run.size * sy));
+        if (px < 1 || run.text.empty()) continue;
+        TextCache::Run tex = m_Texts.Get(run.text, px, run.bold, run.italic);
+        if (!tex.texture) continue;
+        TTF_Font* font = m_Fonts.Get(px, run.bold, run.italic);
+        const float ascent = font ? float(TTF_FontAscent(font)) / sy : run.size * 0.95f;
+        // The rendered run keeps its own pixel size; the layout decided only where it starts.
+        const float left = run.x, top = run.baseline + ascent;
+        const float w = float(tex.width) / sx, h = float(tex.height) / sy;
+        FramePoint corners[4] = {ToFrame(cmd.transform, left, top), ToFrame(cmd.transform, left + w, top),
+                                 ToFrame(cmd.transform, left + w, top - h), ToFrame(cmd.transform, left, top - h)};
+        m_Batch.Quad(tex.texture, corners, 0, 0, 1, 1, ToSdl(rc));
+    }
+}
+
+namespace {
+
+std::vector<UiRenderer::Piece> NineSlice(const Rect& r, float l, float b, float rt, float t, float u0, float v0, float u1,
+                                         float v1, float ul, float vb, float ur, float vt) {
+    if (l + rt > r.width && l + rt > 0) {
+        float k = r.width / (l + rt);
+        l *= k, rt *= k;
+    }
+    if (b + t > r.height && b + t > 0) {
+        float k = r.height / (b + t);
+        b *= k, t *= k;
+    }
+    const float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rt, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - t, r.YMax()};  // bottom to top
+    const float us[4] = {u0, u0 + ul, u1 - ur, u1};
+    const float vs[4] = {v1, v1 - vb, v0 + vt, v0};  // texture v runs top to bottom
+    std::vector<UiRenderer::Piece> out;
+    for (int iy = 0; iy < 3; ++iy)
+        for (int ix = 0; ix < 3; ++ix) {
+            Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            out.push_back({cell, us[ix], vs[iy + 1], us[ix + 1], vs[iy]});
+        }
+    return out;
+}
+
+}  // namespace
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,6 @@
+#include "features/EmailSystem.h"
+
+EmailSystem& EmailSystem::Instance() {
+    static EmailSystem instance;
+    return instance;
+}

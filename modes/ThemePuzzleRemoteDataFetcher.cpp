@@ -1,0 +1,6 @@
+#include "modes/ThemePuzzleRemoteDataFetcher.h"
+
+ThemePuzzleRemoteDataFetcher& ThemePuzzleRemoteDataFetcher::DefaultInstance() {
+    static ThemePuzzleRemoteDataFetcher instance;
+    return instance;
+}

@@ -1,0 +1,27 @@
+#include "services/ADMgr.h"
+
+#include "framework/DataMgr.h"
+#include "framework/Main.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/events/GlobalEvents.h"
+
+void ADMgr::Init() {
+    if (s_Inited) return;
+    s_Inited = true;
+    if (Framework::DataMgr::IsRemoveAd()) return;
+    Game::Main::OnAppPauseEvent.Add(Engine::Delegate<void(bool)>::Free<&ADMgr::OnAppPause>());
+    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::OnDayChange,
+                                                   Engine::Delegate<void()>::Free<&ADMgr::OnDayChange>());
+}
+
+int ADMgr::TodayShowCount(ADLocation location) {
+    auto it = s_TodayShowCount.find(location);
+    return it == s_TodayShowCount.end() ? 0 : it->second;
+}
+
+void ADMgr::OnDayChange() {
+    ++s_DayChangeCount;
+    for (auto& entry : s_TodayShowCount) entry.second = 0;
+}
+
+void ADMgr::OnAppPause(bool) { ++s_PauseEventCount; }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Task.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/screen/Screen.h"
+#include "engine/storage/PrefStore.h"
+#include "framework/LoadingUI.h"
+#include "framework/Main.h"
+#include "framework/ThreadMgr.h"
+#include "framework/UIMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "platform/CrashReporter.h"
+
+// The shipped assets on a manual clock, with the persistent root view and the loading overlay made,
+// for the window and scene managers' tests.
+class UITestEnv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Prefs::Install(Engine::PrefStore::InMemory());
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::Time::SetClock(clock);
+        Engine::MainThread::MarkCurrent();
+        Framework::ThreadMgr::Init();
+        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
+        crash = reporter.get();
+        Platform::CrashReporter::Install(std::move(reporter));
+        Engine::Screen::SetResolution(1080, 1920);
+        Engine::Audio::SetBackend(sound);
+        Game::RegisterGameComponents();
+        Engine::Assets::SetRoot(AssetRoot());
+        auto init = Engine::Assets::Initialize();
+        RunUntilDone(init);
+        ASSERT_TRUE(init.Result()) << "the asset catalogue did not load";
+        if (WantsSound()) {
+            Framework::SoundMgr::Init();
+            ASSERT_TRUE(RunUntil([] { return Framework::SoundMgr::SfxSource() != nullptr; }));
+        }
+        if (WantsOverlay()) {
+            auto overlay = Game::LoadingUI::Init();
+            RunUntilDone(overlay);
+            overlay.Result();
+            Game::LoadingUI::UnBlock();
+        }
+    }
+
+    // The window manager's closed event is process-wide: a listener of this test must not outlive it.
+    void TearDown() override { Framework::UIMgr::EventOnUIClosed.Clear(); }
+
+    virtual std::string AssetRoot() const { return std::string(CLUEWAY_SOURCE_DIR) + "/assets"; }
+    virtual bool WantsOverlay() const { return true; }
+    virtual bool WantsSound() const { return WantsOverlay(); }
+
+    // How often a clip was played since the test began.
+    int Played(const std::string& clip) const {
+        int n = 0;
+        for (auto& c : sound->PlayedClips()) n += c == clip;
+        return n;
+    }
+
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(1.0 / 60);
+            Engine::FrameLoop::Tick();
+        }
+    }
+    // Frames until `seconds` more of clock time have passed.
+    void RunFor(double seconds) {
+        double end = clock->MonotonicSeconds() + seconds - 1e-9;
+        while (clock->MonotonicSeconds() < end) Frames(1);
+    }
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 5) {
+        double end = clock->MonotonicSeconds() + limitSeconds;
+        while (!condition()) {
+            if (clock->MonotonicSeconds() >= end) return false;
+            Frames(1);
+        }
+        return true;
+    }
+    template <class T>
+    void RunUntilDone(const Engine::Task<T>& task, double limitSeconds = 5) {
+        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, limitSeconds)) << "the task did not finish";
+    }
+    double Now() const { return clock->MonotonicSeconds(); }
+
+    static Engine::Transform* UIRoot() { return Framework::UIMgr::uiRoot(); }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    std::shared_ptr<Engine::RecordingAudioBackend> sound = std::make_shared<Engine::RecordingAudioBackend>();
+    Platform::RecordingCrashReporter* crash = nullptr;
+};

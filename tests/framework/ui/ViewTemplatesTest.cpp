@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "tests/framework/ui/UITestEnv.h"
+
+namespace {
+
+class ViewTemplatesTest : public UITestEnv {
+protected:
+    bool WantsOverlay() const override { return false; }
+};
+
+// What the code looks up in a view: a path, and a check of what must sit there.
+struct Lookup {
+    std::string path;
+    std::function<bool(const Engine::Transform&)> has = [](const Engine::Transform&) { return true; };
+};
+template <class C>
+std::function<bool(const Engine::Transform&)> With() {
+    return [](const Engine::Transform& t) { return t.GetComponent<C>() != nullptr; };
+}
+
+TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
+    struct View {
+        std::string address;
+        std::vector<Lookup> lookups;
+    };
+    const std::vector<View> views = {
+        {"Start/Root",
+         {{"UIRoot/SafeArea"}, {"SceneRoot", With<Engine::Canvas>()}, {"UIRoot", With<Engine::CanvasScaler>()}}},
+        {"Loading/LoadingUI",
+         {{"", With<Engine::Canvas>()},
+          {"Bg", With<Engine::CanvasGroup>()},
+          {"Bg/Img_Logo"},
+          {"LoadingCircle"},
+          {"Progress", With<Engine::Slider>()}}},
+        {"Loading/GameLoadingWindow", {{"Ani", With<Engine::Animator>()}, {"Ani/Loading_root/SpriteBG/Text", With<Engine::Text>()}}},
+        {"Common/UITips", {{"", With<Engine::Animator>()}, {"Bg"}, {"Bg/Desc", With<Engine::Text>()}}},
+        {"Common/MsgBox",
+         {{"", With<Engine::Animator>()},
+          {"Content/Title", With<Engine::Text>()},
+          {"Content/Desc", With<Engine::Text>()},
+          {"Content/Btns/Ok", With<Engine::Button>()},
+          {"Content/Btns/No", With<Engine::Button>()}}},
+        {"Login/LoginScene", {}},
+        {"Login/LoginUI", {{"PlayButton/BtnPress", With<Engine::Button>()}, {"SaveButton/BtnPress", With<Engine::Button>()}}},
+        {"Game/GameUI", {{"", With<Engine::Animator>()}, {"BackBtn", With<Engine::Button>()}}},
+        // Placeholders of later screens: they only have to load.
+        {"Home/HomeScene", {}},
+        {"UI/HomeUI", {}},
+        {"ThemedPuzzle/ThemedPuzzleScene", {}},
+        {"ThemedPuzzle/ThemedPuzzleGameUI", {}},
+        {"Login/DataUpdateDialog", {{"", With<Engine::Animator>()}}},
+        {"Basic/SyncDataDialogUI", {{"", With<Engine::Animator>()}}},
+    };
+    for (auto& view : views) {
+        std::string error;
+        auto tpl = Engine::Assets::LoadNow<Engine::ViewTemplate>(view.address, &error);
+        ASSERT_TRUE(tpl) << view.address << ": " << error;
+        for (auto& lookup : view.lookups) {
+            const Engine::Transform* root = tpl->Root().GetTransform();
+            const Engine::Transform* node = lookup.path.empty() ? root : root->Find(lookup.path);
+            ASSERT_TRUE(node) << view.address << " has no " << lookup.path;
+            EXPECT_TRUE(lookup.has(*node)) << view.address << ": " << lookup.path << " lacks its component";
+        }
+    }
+}
+
+TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
+    struct Case {
+        const char* address;
+        std::vector<const char*> triggers;
+    };
+    for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+        std::string error;
+        auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
+        ASSERT_TRUE(controller) << c.address << ": " << error;
+        for (auto* trigger : c.triggers) {
+            EXPECT_TRUE(controller->HasTrigger(trigger)) << c.address << " " << trigger;
+            EXPECT_GE(controller->FindState(trigger), 0) << c.address << " " << trigger;
+        }
+    }
+}
+
+TEST_F(ViewTemplatesTest, FourSpriteAtlasesCarryThePreloadLabel) {
+    auto locations = Engine::Assets::Locations("Preload", Engine::AssetType::SpriteAtlas);
+    ASSERT_TRUE(locations.ok) << locations.error;
+    EXPECT_EQ(locations.locations.size(), 4u);
+    for (auto& loc : locations.locations) {
+        std::string error;
+        EXPECT_TRUE(Engine::Assets::LoadNow<Engine::SpriteAtlas>(loc.address, &error)) << loc.address << ": " << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include "SdlTestSupport.h"
+#include "UiFrame.h"
+#include "engine/assets/Sprite.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+using SdlTest::UiFrame;
+
+namespace {
+
+Image* Fill(GameObject* o, Color c) {
+    auto* img = o->AddComponent<Image>();
+    img->SetColor(c);
+    return img;
+}
+
+// A PNG whose pixels come from f(x, y).
+template <class F>
+void WritePng(const std::string& path, int w, int h, F f) {
+    Sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            SDL_Color c = f(x, y);
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    ASSERT_EQ(IMG_SavePNG(s.get(), path.c_str()), 0);
+}
+
+}  // namespace
+
+TEST(UiRenderer, ShapesKeepTheirOutlines) {
+    UiFrame f;
+    Fill(f.Box("Rect", 10, 10, 60, 40), Color::Red());
+    auto* rounded = Fill(f.Box("Rounded", 100, 10, 80, 80), Color::Green());
+    rounded->SetShape(Image::Shape::RoundedRectangle);
+    rounded->SetCornerRadius(30);
+    Fill(f.Box("Circle", 10, 100, 80, 80), Color::Blue())->SetShape(Image::Shape::Circle);
+    f.Frame();
+
+    EXPECT_TRUE(f.At(40, 30).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(5, 5).Near(0, 0, 0));  // the cleared frame
+    EXPECT_TRUE(f.At(71, 30).Near(0, 0, 0));
+    // A rounded corner leaves its rect's corner pixel empty but fills the edge middles.
+    EXPECT_TRUE(f.At(101, 11).Near(0, 0, 0));
+    EXPECT_TRUE(f.At(140, 11).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(101, 50).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(140, 50).Near(0, 255, 0));
+    // A circle fills its centre and its edge middles, not its rect's corners.
+    EXPECT_TRUE(f.At(50, 140).Near(0, 0, 255));
+    EXPECT_TRUE(f.At(12, 140).Near(0, 0, 255));
+    EXPECT_TRUE(f.At(14, 104).Near(0, 0, 0));
+}
+
+TEST(UiRenderer, RotationScaleMasksAndGroupAlphaApply) {
+    UiFrame f;
+    // A square turned 45 degrees about its centre reaches beyond its own rect along the axes.
+    GameObject* turned = f.Box("Turned", 40, 40, 40, 40);
+    turned->GetRectTransform()->SetPivot({0.5f, 0.5f});
+    turned->GetTransform()->SetLocalRotationZ(45);
+    Fill(turned, Color::White());
+    // Scaled twice its size about its lower-left corner.
+    GameObject* scaled = f.Box("Scaled", 120, 160, 20, 20);
+    scaled->GetTransform()->SetLocalScale({2, 2, 1});
+    Fill(scaled, Color::Red());
+    // A mask clips a child that spills out of it.
+    GameObject* mask = f.Box("Mask", 120, 20, 40, 40);
+    mask->AddComponent<RectMask>();
+    Fill(f.Box("Spill", 100, 0, 80, 80, mask), Color::Green());
+    // Half alpha through a canvas group.
+    GameObject* group = f.Box("Group", 10, 150, 40, 40);
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Fill(group, Color::Red());
+    f.Frame();
+
+    EXPECT_TRUE(f.At(60, 60).Near(255, 255, 255));
+    EXPECT_TRUE(f.At(60, 33).Near(255, 255, 255));  // above the unturned square's top edge
+    EXPECT_TRUE(f.At(41, 41).Near(0, 0, 0));        // its unturned corner
+    EXPECT_TRUE(f.At(150, 150).Near(255, 0, 0));    // grown upwards from the lower-left corner
+    EXPECT_TRUE(f.At(121, 121).Near(0, 0, 0));
+    EXPECT_TRUE(f.At(140, 40).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(110, 40).Near(0, 0, 0));  // inside the child, outside the mask
+    EXPECT_TRUE(f.At(140, 70).Near(0, 0, 0));
+    EXPECT_TRUE(f.At(30, 170).Near(128, 0, 0, 3));
+}
+
+TEST(UiRenderer, OverrideSortingDrawsANestedCanvasOnTop) {
+    UiFrame f;
+    GameObject* top = f.Box("Top", 20, 20, 100, 100);
+    auto* canvas = top->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(5);
+    Fill(top, Color::Blue());
+    Fill(f.Box("Later", 60, 60, 100, 100), Color::Red());  // later in the hierarchy, lower in sorting
+    f.Frame();
+    EXPECT_TRUE(f.At(80, 80).Near(0, 0, 255));
+    EXPECT_TRUE(f.At(140, 140).Near(255, 0, 0));
+
+    canvas->SetSortingOrder(-5);
+    f.Frame();
+    EXPECT_TRUE(f.At(80, 80).Near(255, 0, 0));
+}
+
+TEST(UiRenderer, PicturesDrawUprightNineSlicedAndFilled) {
+    SdlTest::TempFolder tmp;
+    // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+    WritePng(tmp / "quads.png", 2, 2, [](int x, int y) {
+        return y == 0 ? (x == 0 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 255, 0, 255})
+                      : (x == 0 ? SDL_Color{0, 0, 255, 255} : SDL_Color{255, 255, 255, 255});
+    });
+    // A 10-pixel red frame around a green middle.
+    WritePng(tmp / "frame.png", 30, 30, [](int x, int y) {
+        bool edge = x < 10 || y < 10 || x >= 20 || y >= 20;
+        return edge ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 255, 0, 255};
+    });
+    UiFrame f;
+    auto* quads = Fill(f.Box("Quads", 0, 0, 100, 100), Color::White());
+    quads->SetSprite(Sprite::FromTexture("quads", tmp / "quads.png", Rect(0, 0, 2, 2)));
+    auto* sliced = Fill(f.Box("Sliced", 100, 0, 100, 60), Color::White());
+    sliced->SetSprite(Sprite::FromTexture("frame", tmp / "frame.png", Rect(0, 0, 30, 30), SpriteBorder{10, 10, 10, 10}));
+    sliced->SetType(Image::Type::Sliced);
+    auto* bar = Fill(f.Box("Bar", 100, 100, 100, 40), Color::Red());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.25f);
+    auto* pie = Fill(f.Box("Pie", 100, 150, 50, 50), Color::Green());
+    pie->SetType(Image::Type::Filled);
+    pie->SetFillMethod(Image::FillMethod::Radial360);
+    pie->SetFillOrigin(2);  // from the top, clockwise: the upper-right quarter
+    pie->SetFillAmount(0.25f);
+    f.Frame();
+
+    EXPECT_TRUE(f.At(25, 25).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(75, 25).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(25, 75).Near(0, 0, 255));
+    EXPECT_TRUE(f.At(75, 75).Near(255, 255, 255));
+    // Borders keep their 10 pixels while the middle stretches.
+    EXPECT_TRUE(f.At(105, 30).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(115, 30).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(185, 30).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(195, 30).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(150, 55).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(110, 120).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(130, 120).Near(0, 0, 0));
+    EXPECT_TRUE(f.At(135, 160).Near(0, 255, 0));
+    EXPECT_TRUE(f.At(115, 160).Near(0, 0, 0));
+    EXPECT_TRUE(f.At(135, 190).Near(0, 0, 0));
+}
+
+TEST(UiRenderer, TextIsDrawnInItsRectAndRenderedOnlyWhenItChanges) {
+    UiFrame f;
+    GameObject* o = f.Box("Label", 10, 10, 180, 60);
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(32);
+    text->SetText("Hi <color=#ff0000>there</color>");
+    f.Frame();
+    auto& cache = f.Backend().Ui().Texts();
+    const uint64_t first = cache.Rendered();
+    EXPECT_GE(first, 2u);  // at least one run a colour
+    int lit = 0, red = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            auto p = f.At(x, y);
+            if (p.r + p.g + p.b == 0) continue;
+            ++lit;
+            if (p.r > 200 && p.g < 60) ++red;
+            EXPECT_TRUE(x >= 10 && x < 190 && y >= 10 && y < 70) << x << "," << y;
+        }
+    EXPECT_GT(lit, 100);
+    EXPECT_GT(red, 30);
+
+    f.Frame();
+    f.Frame();
+    EXPECT_EQ(cache.Rendered(), first);
+    text->SetText("Hi <color=#ff0000>you</color>");
+    f.Frame();
+    EXPECT_EQ(cache.Rendered(), first + 1);  // only the changed word is drawn anew
+}
+
+TEST(UiRenderer, APictureThatCannotBeReadIsSkippedAndLoggedOnce) {
+    UiFrame f;
+    LogCapture log;
+    auto* img = Fill(f.Box("Broken", 0, 0, 50, 50), Color::White());
+    img->SetSprite(Sprite::FromTexture("missing", "/nonexistent/x.png", Rect(0, 0, 4, 4)));
+    f.Frame();
+    f.Frame();
+    EXPECT_TRUE(f.At(25, 25).Near(0, 0, 0));
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
