@@ -1,7 +1,9 @@
 #include "engine/sdl/FontLibrary.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/runtime/Log.h"
 

@@ -14,7 +14,6 @@ TtfFontMetrics::TtfFontMetrics(FontLibrary& fonts) : m_Fonts(fonts) {
 
 float TtfFontMetrics::Advance(char32_t cp, float size, bool bold) const {
     const uint64_t key = (uint64_t(cp) << 1) | (bold ? 1 : 0);
-    std::lock_guard lock(m_Mutex);
     auto it = m_Advances.find(key);
     if (it == m_Advances.end()) {
         float unit = m_Fallback;

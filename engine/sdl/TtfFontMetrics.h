@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/sdl/FontLibrary.h"
@@ -10,7 +9,7 @@ namespace Engine::Sdl {
 
 // Text measurement with the font the backend draws with, so that labels lay out the way they show.
 // Glyphs are measured once at a reference size and scaled, which is how the font itself scales
-// apart from hinting.
+// apart from hinting. Main thread only, like the layout that asks it.
 class TtfFontMetrics final : public FontMetrics {
 public:
     explicit TtfFontMetrics(FontLibrary& fonts);
@@ -24,7 +23,6 @@ public:
 private:
     FontLibrary& m_Fonts;
     float m_LineSkip = 1.2f, m_Ascent = 0.95f, m_Fallback = 0.55f;  // per unit of size
-    mutable std::mutex m_Mutex;
     mutable std::unordered_map<uint64_t, float> m_Advances;
 };
 

@@ -68,6 +68,7 @@ struct UserIdCase {
     bool failAdId;
     const char* expected;
 };
+void PrintTo(const UserIdCase& c, std::ostream* os) { *os << c.name; }
 
 // One process a case: the advertising id is read once per run.
 class UserIdTest : public DeviceIdentityTest, public testing::WithParamInterface<UserIdCase> {};

@@ -12,11 +12,6 @@ namespace {
 
 std::string Clueway(const std::string& args) { return SdlTest::CluewayPath() + " " + args; }
 
-// The data-folder checks come before the game loads anything, so an empty asset folder will do.
-std::string WithAssets(const TempFolder& tmp) {
-    std::filesystem::create_directories(tmp.Path() / "assets");
-    return "CLUEWAY_ASSET_ROOT=" + (tmp / "assets") + " ";
-}
 
 struct BadArguments {
     const char* args;
@@ -66,7 +61,7 @@ TEST(CluewayCommandLine, DataFolderThatCannotBeWrittenIsAnError) {
     TempFolder tmp;
     // A plain file where a folder must go: no permission trick, so it holds when run as root too.
     std::ofstream(tmp / "file") << "x";
-    auto r = RunCommand(WithAssets(tmp) + Clueway("--headless --seconds 0.1 --data-dir " + (tmp / "file") + "/data"));
+    auto r = RunCommand(Clueway("--headless --seconds 0.1 --data-dir " + (tmp / "file") + "/data"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("the data folder " + (tmp / "file") + "/data cannot be written"), std::string::npos)
         << r.output;
@@ -74,18 +69,18 @@ TEST(CluewayCommandLine, DataFolderThatCannotBeWrittenIsAnError) {
 
 TEST(CluewayCommandLine, DataFolderDefaultsToXdgDataHomeThenHome) {
     TempFolder tmp;
-    auto r = RunCommand(WithAssets(tmp) + "XDG_DATA_HOME=" + (tmp / "xdg") + " " + Clueway("--headless --seconds 0.1"));
+    auto r = RunCommand("XDG_DATA_HOME=" + (tmp / "xdg") + " " + Clueway("--headless --seconds 0.1"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(tmp / "xdg/clueway/prefs.db"));
 
     // A relative XDG_DATA_HOME is not a valid setting and falls back to the home folder.
-    r = RunCommand("cd " + tmp.Path().string() + " && " + WithAssets(tmp) + "XDG_DATA_HOME=relative HOME=" + (tmp / "home") + " " +
+    r = RunCommand("cd " + tmp.Path().string() + " && " + "XDG_DATA_HOME=relative HOME=" + (tmp / "home") + " " +
             Clueway("--headless --seconds 0.1"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::is_directory(tmp / "home/.local/share/clueway"));
     EXPECT_FALSE(std::filesystem::exists(tmp / "relative"));
 
-    r = RunCommand(WithAssets(tmp) + "env -u XDG_DATA_HOME -u HOME " + Clueway("--headless --seconds 0.1"));
+    r = RunCommand("env -u XDG_DATA_HOME -u HOME " + Clueway("--headless --seconds 0.1"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("choose a folder with --data-dir"), std::string::npos) << r.output;
 }

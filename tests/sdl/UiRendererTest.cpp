@@ -60,6 +60,12 @@ TEST(UiRenderer, ShapesKeepTheirOutlines) {
     EXPECT_TRUE(f.At(50, 140).Near(0, 0, 255));
     EXPECT_TRUE(f.At(12, 140).Near(0, 0, 255));
     EXPECT_TRUE(f.At(14, 104).Near(0, 0, 0));
+
+    // Shape masks are made once and reused by later frames.
+    const size_t made = f.Backend().Ui().Textures().Count();
+    EXPECT_GE(made, 2u);
+    f.Frame();
+    EXPECT_EQ(f.Backend().Ui().Textures().Count(), made);
 }
 
 TEST(UiRenderer, RotationScaleMasksAndGroupAlphaApply) {
