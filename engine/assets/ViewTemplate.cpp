@@ -1,8 +1,5 @@
 #include "engine/assets/ViewTemplate.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
@@ -56,17 +53,7 @@ void BuildNode(GameObject& go, const Json& node, LoadContext& ctx, const std::st
 
 }  // namespace
 
-void RegisterAssetComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    ComponentRegistry::Register<Animator>("Animator");
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
-    ComponentRegistry::Register<AudioSource>("AudioSource");
-}
-
 std::shared_ptr<ViewTemplate> ViewTemplate::FromJson(std::string address, const Json& json, std::string& error) {
-    RegisterAssetComponents();
     if (!json.is_object()) {
         error = "a view template must be a JSON object";
         return nullptr;

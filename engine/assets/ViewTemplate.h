@@ -29,8 +29,5 @@ private:
     size_t m_Nodes = 0;
 };
 
-// Registers the component types of engine/anim, engine/audio and engine/assets with the
-// component registry (Animator, ParticleSystem, AudioSource). Runs once; templates call it.
-void RegisterAssetComponents();
-
 }  // namespace Engine
+

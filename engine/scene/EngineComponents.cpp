@@ -1,5 +1,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +39,9 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<RectMask>("RectMask2D");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/runtime/Log.h"
+#include "framework/Logger.h"
 #include "framework/events/EventDispatcher.h"
 
 namespace EventUtil {
@@ -27,7 +27,7 @@ std::string ShortTypeName(const std::type_info& t) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-void ReportListenerFailure(std::exception_ptr e) { Engine::Log::Exception(e); }
+void ReportListenerFailure(std::exception_ptr e) { Framework::Logger::LogException(e); }
 
 }  // namespace detail
 

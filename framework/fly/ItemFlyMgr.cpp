@@ -1,14 +1,12 @@
 #include "framework/fly/ItemFlyMgr.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "framework/UIMgr.h"
 
 namespace {
-
-// The window manager's UI root: the safe area of the persistent root view.
-constexpr const char* kUiRootPath = "Root/UIRoot/SafeArea";
 
 Engine::Routine DestroyLater(Engine::Ref<Engine::GameObject> target, float seconds) {
     co_await Engine::WaitSeconds{seconds};
@@ -21,7 +19,7 @@ void ItemFlyMgr::FlyTo(Engine::GameObject* flyObj, Engine::Vector3 target, Engin
                        std::function<void()> callback) {
     if (!flyObj) return;
     Engine::Transform* t = flyObj->GetTransform();
-    if (auto* root = Engine::Scene::Find(kUiRootPath)) t->SetParent(root->GetTransform(), true);
+    if (auto* root = Framework::UIMgr::uiRoot()) t->SetParent(root, true);
     Engine::Ref<Engine::Transform> tr(t);
     Engine::Ref<Engine::GameObject> obj(flyObj);
     auto alive = [tr] { return bool(tr); };

@@ -1,9 +1,9 @@
 #include "framework/sound/SoundMgr.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/DataMgr.h"
+#include "framework/ResMgr.h"
 
 namespace Framework {
 
@@ -31,7 +31,7 @@ void SoundMgr::Init() {
 }
 
 Engine::Task<void> SoundMgr::InitAsync() {
-    mixer = co_await Engine::Assets::LoadAsync<Engine::AudioMixer>(kMixerAddress);
+    mixer = co_await ResMgr::LoadAsync<Engine::AudioMixer>(kMixerAddress);
     if (!mixer) {
         Engine::Log::Error(std::string("SoundMgr: the mixer ") + kMixerAddress + " could not be loaded; the game stays silent");
         co_return;
@@ -46,7 +46,7 @@ Engine::Task<void> SoundMgr::InitAsync() {
 void SoundMgr::PlayMusic(std::string musicName) { PlayMusicAsync(std::move(musicName)).Forget(); }
 
 Engine::Task<void> SoundMgr::PlayMusicAsync(std::string musicName) {
-    auto clip = co_await Engine::Assets::LoadAsync<Engine::AudioClip>(musicName);
+    auto clip = co_await ResMgr::LoadAsync<Engine::AudioClip>(musicName);
     Engine::AudioSource* source = music.Get();
     if (!clip || !source) co_return;  // a failed load is logged by the asset system
     source->SetClip(clip);
@@ -68,7 +68,7 @@ void SoundMgr::PlaySFX(std::string sfxName, float volume) {
 }
 
 Engine::Task<void> SoundMgr::PlaySFXAsync(std::string sfxName, float volume) {
-    auto clip = co_await Engine::Assets::LoadAsync<Engine::AudioClip>(sfxName);
+    auto clip = co_await ResMgr::LoadAsync<Engine::AudioClip>(sfxName);
     if (auto* source = sfx.Get(); clip && source) source->PlayOneShot(clip, volume);
 }
 

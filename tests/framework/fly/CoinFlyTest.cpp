@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/fly/CoinFly.h"
+#include "framework/UIMgr.h"
 #include "framework/fly/ItemFlyMgr.h"
 #include "framework/fly/ToolsTimer.h"
 
@@ -52,9 +53,10 @@ TEST(CoinFly, BurstsThenLandsOnTheTargetAndRemovesItself) {
 
 TEST(ItemFlyMgr, MovesAndScalesTogetherThenCallsBackAndRemovesASecondLater) {
     ManualFrames frames;
-    auto* root = Engine::GameObject::Create("Root", nullptr, Engine::TransformKind::Plain);
-    auto* ui = Engine::GameObject::Create("UIRoot", root->GetTransform(), Engine::TransformKind::Plain);
-    auto* safe = Engine::GameObject::Create("SafeArea", ui->GetTransform(), Engine::TransformKind::Plain);
+    auto* root = Engine::GameObject::Create("Root", nullptr, Engine::TransformKind::Rect);
+    auto* ui = Engine::GameObject::Create("UIRoot", root->GetTransform(), Engine::TransformKind::Rect);
+    auto* safe = Engine::GameObject::Create("SafeArea", ui->GetTransform(), Engine::TransformKind::Rect);
+    Framework::UIMgr::ReSize(0, 0);
     auto* item = Engine::GameObject::Create("Item", nullptr, Engine::TransformKind::Plain);
     item->GetTransform()->SetPosition({5, 5, 0});
     Engine::Ref<Engine::GameObject> ref(item);
