@@ -58,6 +58,23 @@ TEST(CluewayScreenshot, HeadlessRunWritesTheFrameOfThatMoment) {
     EXPECT_EQ(tablet.height, 960);
 }
 
+// A first launch plays level 1; the next launch of the same player opens the login scene.
+TEST(CluewayScreenshot, TheLoginSceneOfAReturningGuest) {
+    TempFolder tmp;
+    auto r = RunCommand(Clueway("--headless --seconds 4 --screenshot " + (tmp / "first.png") + " --at 4 --data-dir " +
+                                (tmp / "data")));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    r = RunCommand(Clueway("--headless --screenshot " + (tmp / "login.png") + " --at 4 --data-dir " + (tmp / "data")));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture login = Read(tmp / "login.png");
+    EXPECT_EQ(login.width, 540);
+    EXPECT_EQ(login.height, 960);
+    EXPECT_GT(login.colours, 8u);
+    EXPECT_LT(login.dominantShare, 0.97);
+    Picture first = Read(tmp / "first.png");
+    EXPECT_NE(first.colours, login.colours) << "the second launch shows the same screen as the first";
+}
+
 TEST(CluewayScreenshot, AScreenshotThatCannotBeWrittenFailsTheRun) {
     TempFolder tmp;
     auto r = RunCommand(Clueway("--headless --screenshot " + (tmp / "no/folder/shot.png") + " --at 0.1 --data-dir " + (tmp / "data")));
