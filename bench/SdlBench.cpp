@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -93,5 +94,41 @@ void BM_SdlFrame2000Nodes(benchmark::State& state) {
     backend.reset();
 }
 BENCHMARK(BM_SdlFrame2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shipped login screen under the persistent root, drawn in software at the default size.
+void BM_SdlFrameLoginScene(benchmark::State& state) {
+    Log::SetEcho(false);
+    auto clock = std::make_shared<ManualClock>();
+    Time::SetClock(clock);
+    std::string error;
+    auto backend = Sdl::Backend::Start(Sdl::BackendOptions{.video = {.headless = true}}, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Assets::SetRoot(CLUEWAY_ASSET_ROOT);
+    Assets::Initialize().Forget();
+    for (int i = 0; i < 60 && !Assets::IsInitialized(); ++i) {
+        clock->Advance(1.0 / 60);
+        FrameLoop::Tick();
+    }
+    GameObject* root = Assets::InstantiateNow("Start/Root");
+    Transform* safeArea = root ? root->GetTransform()->Find("UIRoot/SafeArea") : nullptr;
+    if (!safeArea || !Assets::InstantiateNow("Login/LoginUI", safeArea)) {
+        state.SkipWithError("the login screen's templates did not load");
+        return;
+    }
+    clock->Advance(1.0 / 60);
+    FrameLoop::Tick();
+    for (auto _ : state) {
+        clock->Advance(1.0 / 60);
+        FrameLoop::Tick();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    Scene::DestroyAll();
+    FrameLoop::Tick();
+    backend.reset();
+}
+BENCHMARK(BM_SdlFrameLoginScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AppPaths.h"
+#include "platform/UrlOpener.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -39,6 +40,8 @@ Harness::Harness(Options options) : m_Options(std::move(options)) {
 
     m_Audio = std::make_shared<RecordingAudioBackend>();
     Audio::SetBackend(m_Audio);
+    // A test must never start the desktop's browser or mail program.
+    Platform::UrlOpener::Install(std::make_unique<Platform::RecordingUrlOpener>());
     if (m_Options.tablet)
         Screen::UseTablet();
     else
