@@ -68,18 +68,23 @@ GameObject* BuildScreen() {
     return root;
 }
 
-// One whole frame of the headless backend at the default window size: events, the UI walk and
-// the software drawing of every node.
-void BM_SdlFrame2000Nodes(benchmark::State& state) {
+// The headless backend on a manual clock at the default window size; null (and the run skipped)
+// when SDL cannot start.
+std::unique_ptr<Sdl::Backend> StartHeadless(benchmark::State& state, const std::shared_ptr<ManualClock>& clock) {
     Log::SetEcho(false);
-    auto clock = std::make_shared<ManualClock>();
     Time::SetClock(clock);
     std::string error;
     auto backend = Sdl::Backend::Start(Sdl::BackendOptions{.video = {.headless = true}}, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!backend) state.SkipWithError(error.c_str());
+    return backend;
+}
+
+// One whole frame of the headless backend at the default window size: events, the UI walk and
+// the software drawing of every node.
+void BM_SdlFrame2000Nodes(benchmark::State& state) {
+    auto clock = std::make_shared<ManualClock>();
+    auto backend = StartHeadless(state, clock);
+    if (!backend) return;
     BuildScreen();
     clock->Advance(1.0 / 60);
     FrameLoop::Tick();  // text runs and shape textures are made once, as in the game
@@ -97,15 +102,9 @@ BENCHMARK(BM_SdlFrame2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The shipped login screen under the persistent root, drawn in software at the default size.
 void BM_SdlFrameLoginScene(benchmark::State& state) {
-    Log::SetEcho(false);
     auto clock = std::make_shared<ManualClock>();
-    Time::SetClock(clock);
-    std::string error;
-    auto backend = Sdl::Backend::Start(Sdl::BackendOptions{.video = {.headless = true}}, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto backend = StartHeadless(state, clock);
+    if (!backend) return;
     Assets::SetRoot(CLUEWAY_ASSET_ROOT);
     Assets::Initialize().Forget();
     for (int i = 0; i < 60 && !Assets::IsInitialized(); ++i) {

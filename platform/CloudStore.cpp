@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "platform/Network.h"
@@ -172,78 +174,49 @@ std::vector<CloudStore::Document> LocalCloudStore::ReadAll(const std::string& co
 // Injected start failures throw at the call; the work itself runs when the completion fires, so
 // latency and the offline switch apply to it.
 
-Engine::Task<void> LocalCloudStore::SetMerge(const std::string& collection, const std::string& id,
-                                             const Engine::Json& fields) {
-    auto injected = TakeFailure(Op::SetMerge);
-    Engine::CompletionSource<void> source;
+template <class T>
+Engine::Task<T> LocalCloudStore::Complete(Op op, std::function<T()> work) {
+    auto injected = TakeFailure(op);
+    Engine::CompletionSource<T> source;
     std::weak_ptr<bool> alive = m_Alive;
-    AfterLatency([this, alive, source, injected, collection, id, fields]() mutable {
+    AfterLatency([this, alive, source, injected, work = std::move(work)]() mutable {
         try {
             if (alive.expired()) throw CloudError("cloud store closed");
             if (injected) throw CloudError(*injected);
             if (m_Offline) throw CloudError("cloud store unreachable: offline");
-            if (!fields.is_object()) throw CloudError("cloud store: merge-set needs an object");
-            Engine::Json doc = Peek(collection, id).value_or(Engine::Json::object());
-            MergeInto(doc, fields);
-            Put(collection, id, doc);
-            source.SetResult();
+            if constexpr (std::is_void_v<T>) {
+                work();
+                source.SetResult();
+            } else {
+                source.SetResult(work());
+            }
         } catch (...) {
             source.SetException(std::current_exception());
         }
     });
     return source.GetTask();
+}
+
+Engine::Task<void> LocalCloudStore::SetMerge(const std::string& collection, const std::string& id,
+                                             const Engine::Json& fields) {
+    return Complete<void>(Op::SetMerge, [this, collection, id, fields] {
+        if (!fields.is_object()) throw CloudError("cloud store: merge-set needs an object");
+        Engine::Json doc = Peek(collection, id).value_or(Engine::Json::object());
+        MergeInto(doc, fields);
+        Put(collection, id, doc);
+    });
 }
 
 Engine::Task<std::optional<Engine::Json>> LocalCloudStore::Get(const std::string& collection, const std::string& id) {
-    auto injected = TakeFailure(Op::Get);
-    Engine::CompletionSource<std::optional<Engine::Json>> source;
-    std::weak_ptr<bool> alive = m_Alive;
-    AfterLatency([this, alive, source, injected, collection, id]() mutable {
-        try {
-            if (alive.expired()) throw CloudError("cloud store closed");
-            if (injected) throw CloudError(*injected);
-            if (m_Offline) throw CloudError("cloud store unreachable: offline");
-            source.SetResult(Peek(collection, id));
-        } catch (...) {
-            source.SetException(std::current_exception());
-        }
-    });
-    return source.GetTask();
+    return Complete<std::optional<Engine::Json>>(Op::Get, [this, collection, id] { return Peek(collection, id); });
 }
 
 Engine::Task<void> LocalCloudStore::Delete(const std::string& collection, const std::string& id) {
-    auto injected = TakeFailure(Op::Delete);
-    Engine::CompletionSource<void> source;
-    std::weak_ptr<bool> alive = m_Alive;
-    AfterLatency([this, alive, source, injected, collection, id]() mutable {
-        try {
-            if (alive.expired()) throw CloudError("cloud store closed");
-            if (injected) throw CloudError(*injected);
-            if (m_Offline) throw CloudError("cloud store unreachable: offline");
-            Erase(collection, id);
-            source.SetResult();
-        } catch (...) {
-            source.SetException(std::current_exception());
-        }
-    });
-    return source.GetTask();
+    return Complete<void>(Op::Delete, [this, collection, id] { Erase(collection, id); });
 }
 
 Engine::Task<std::vector<CloudStore::Document>> LocalCloudStore::GetAll(const std::string& collection) {
-    auto injected = TakeFailure(Op::GetAll);
-    Engine::CompletionSource<std::vector<Document>> source;
-    std::weak_ptr<bool> alive = m_Alive;
-    AfterLatency([this, alive, source, injected, collection]() mutable {
-        try {
-            if (alive.expired()) throw CloudError("cloud store closed");
-            if (injected) throw CloudError(*injected);
-            if (m_Offline) throw CloudError("cloud store unreachable: offline");
-            source.SetResult(ReadAll(collection));
-        } catch (...) {
-            source.SetException(std::current_exception());
-        }
-    });
-    return source.GetTask();
+    return Complete<std::vector<Document>>(Op::GetAll, [this, collection] { return ReadAll(collection); });
 }
 
 }  // namespace Platform

@@ -91,6 +91,9 @@ private:
     // Consumes an injected failure for op: throws for Failure::Throw, returns the message for Fail.
     std::optional<std::string> TakeFailure(Op op);
     void AfterLatency(std::function<void()> completion) const;
+    // Runs work when the call completes, unless the store closed, a failure was injected or it is offline.
+    template <class T>
+    Engine::Task<T> Complete(Op op, std::function<T()> work);
     void Erase(const std::string& collection, const std::string& id);
     std::vector<Document> ReadAll(const std::string& collection) const;
 

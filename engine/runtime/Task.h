@@ -141,6 +141,22 @@ struct TaskAwaiter {
     }
 };
 
+// The promise: a value-returning or a void coroutine.
+template <class T, class TaskT>
+struct TaskPromise : TaskPromiseBase<T> {
+    TaskT get_return_object() { return TaskT(this->state); }
+    template <class U>
+    void return_value(U&& v) {
+        this->state->value.emplace(std::forward<U>(v));
+    }
+};
+
+template <class TaskT>
+struct TaskPromise<void, TaskT> : TaskPromiseBase<void> {
+    TaskT get_return_object() { return TaskT(this->state); }
+    void return_void() {}
+};
+
 }  // namespace detail
 
 // An eager coroutine task: calling the coroutine runs it up to its first real suspension.
@@ -149,20 +165,23 @@ struct TaskAwaiter {
 template <class T>
 class Task {
 public:
-    struct promise_type : detail::TaskPromiseBase<T> {
-        Task get_return_object() { return Task(this->state); }
-        template <class U>
-        void return_value(U&& v) {
-            this->state->value.emplace(std::forward<U>(v));
-        }
-    };
+    struct promise_type : detail::TaskPromise<T, Task> {};
 
     Task() = default;
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : m_State(std::move(state)) {}
 
-    static Task FromResult(T value) {
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static Task FromResult(U value) {
         auto st = std::make_shared<detail::TaskState<T>>();
         st->value.emplace(std::move(value));
+        st->Finish();
+        return Task(st);
+    }
+    template <class U = T>
+        requires std::is_void_v<U>
+    static Task Completed() {
+        auto st = std::make_shared<detail::TaskState<T>>();
         st->Finish();
         return Task(st);
     }
@@ -181,7 +200,7 @@ public:
     T Result() const {
         if (!m_State || !m_State->IsDone()) throw std::logic_error("Task::Result read before the task finished");
         if (auto e = m_State->Error()) std::rethrow_exception(e);
-        return *m_State->value;
+        if constexpr (!std::is_void_v<T>) return *m_State->value;
     }
     // Fire and forget: an exception that escapes goes to the log.
     void Forget() const {
@@ -200,54 +219,6 @@ public:
 
 private:
     std::shared_ptr<detail::TaskState<T>> m_State;
-};
-
-template <>
-class Task<void> {
-public:
-    struct promise_type : detail::TaskPromiseBase<void> {
-        Task get_return_object() { return Task(this->state); }
-        void return_void() {}
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : m_State(std::move(state)) {}
-
-    static Task Completed() {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->Finish();
-        return Task(st);
-    }
-    static Task FromException(std::exception_ptr e) {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->SetError(std::move(e));
-        st->Finish();
-        return Task(st);
-    }
-
-    bool Valid() const { return bool(m_State); }
-    bool IsDone() const { return m_State && m_State->IsDone(); }
-    bool IsFaulted() const { return m_State && m_State->IsDone() && m_State->Error(); }
-    std::exception_ptr Exception() const { return m_State ? m_State->Error() : nullptr; }
-    void Result() const {
-        if (!m_State || !m_State->IsDone()) throw std::logic_error("Task::Result read before the task finished");
-        if (auto e = m_State->Error()) std::rethrow_exception(e);
-    }
-    void Forget() const {
-        if (m_State) m_State->Forget();
-    }
-    void Then(std::function<void(const Task&)> cb) const {
-        if (!m_State) return;
-        Task self = *this;
-        m_State->OnComplete([self, cb = std::move(cb)] { cb(self); });
-    }
-
-    detail::TaskAwaiter<void> operator co_await() const noexcept { return {m_State}; }
-
-    const std::shared_ptr<detail::TaskState<void>>& State() const { return m_State; }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> m_State;
 };
 
 // The producer side of a task (TaskCompletionSource). Safe to complete from any thread. Copies share

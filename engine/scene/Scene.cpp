@@ -103,24 +103,22 @@ void SceneInternal::CallOnEnable(Component* c) { Guarded(c, "OnEnable", [&] { c-
 void SceneInternal::CallOnDisable(Component* c) { Guarded(c, "OnDisable", [&] { c->OnDisable(); }); }
 void SceneInternal::CallOnDestroy(Component* c) { Guarded(c, "OnDestroy", [&] { c->OnDestroy(); }); }
 
-void SceneInternal::CallChildrenChanged(GameObject* go) {
+// Calls a transform hook on the enabled components of an object; a hook may destroy the others.
+void SceneInternal::CallTransformHook(GameObject* go, const char* name, void (Component::*hook)()) {
     if (!go || !go->InScene()) return;
     std::vector<Ref<Component>> comps;
     for (auto& c : go->m_Components)
         if (c->m_EnableCalled) comps.emplace_back(c.get());
     for (auto& r : comps)
-        if (Component* c = r.Get(); c && c->m_EnableCalled)
-            Guarded(c, "OnTransformChildrenChanged", [&] { c->OnTransformChildrenChanged(); });
+        if (Component* c = r.Get(); c && c->m_EnableCalled) Guarded(c, name, [&] { (c->*hook)(); });
+}
+
+void SceneInternal::CallChildrenChanged(GameObject* go) {
+    CallTransformHook(go, "OnTransformChildrenChanged", &Component::OnTransformChildrenChanged);
 }
 
 void SceneInternal::CallParentChanged(GameObject* go) {
-    if (!go || !go->InScene()) return;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : go->m_Components)
-        if (c->m_EnableCalled) comps.emplace_back(c.get());
-    for (auto& r : comps)
-        if (Component* c = r.Get(); c && c->m_EnableCalled)
-            Guarded(c, "OnTransformParentChanged", [&] { c->OnTransformParentChanged(); });
+    CallTransformHook(go, "OnTransformParentChanged", &Component::OnTransformParentChanged);
 }
 
 void SceneInternal::ReconcileComponent(Component* c) {

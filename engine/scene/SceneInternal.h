@@ -38,6 +38,7 @@ public:
     static void CallOnDestroy(Component* c);
     static void CallChildrenChanged(GameObject* go);
     static void CallParentChanged(GameObject* go);
+    static void CallTransformHook(GameObject* go, const char* name, void (Component::*hook)());
 };
 
 }  // namespace Engine
