@@ -1,11 +1,15 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -47,11 +51,38 @@ K KeyFromText(const std::string& text) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
     } else {
-        long long v = 0;
+        using Whole = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+        Whole v{};
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || p != text.data() + text.size())
-            throw std::invalid_argument("map key \"" + text + "\" is not a whole number");
+            throw std::invalid_argument("map key \"" + text + "\" is not a whole number of its type");
         return static_cast<K>(v);
+    }
+}
+
+// A number that does not fit T is an error: a count of 3000000000 must not read as a negative
+// count, nor a huge float be cast with undefined result.
+template <class T>
+T ReadNumber(const Engine::Json& j) {
+    auto tooBig = [&j] { return std::invalid_argument("number out of range: " + j.dump()); };
+    if constexpr (std::is_floating_point_v<T>) {
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<T>::max())) throw tooBig();
+        return static_cast<T>(d);
+    } else if (j.is_number_unsigned()) {
+        auto u = j.get<uint64_t>();
+        if (u > uint64_t(std::numeric_limits<T>::max())) throw tooBig();
+        return static_cast<T>(u);
+    } else if (j.is_number_integer()) {
+        auto i = j.get<int64_t>();
+        if (!std::in_range<T>(i)) throw tooBig();
+        return static_cast<T>(i);
+    } else {
+        double d = j.get<double>();
+        // Within (min - 1, max + 1) the truncated value fits.
+        if (!(d > double(std::numeric_limits<T>::min()) - 1.0 && d < double(std::numeric_limits<T>::max()) + 1.0))
+            throw tooBig();
+        return static_cast<T>(d);
     }
 }
 
@@ -116,9 +147,9 @@ void FromJson(const Engine::Json& j, T& out) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         if (!j.is_number()) throw std::invalid_argument("not a number: " + j.dump());
         if constexpr (std::is_enum_v<T>)
-            out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+            out = static_cast<T>(ReadNumber<std::underlying_type_t<T>>(j));
         else
-            out = j.get<T>();
+            out = ReadNumber<T>(j);
     } else if constexpr (std::is_same_v<T, std::string>) {
         // A null text reads as empty: records written elsewhere may carry null titles.
         if (j.is_null()) {

@@ -110,6 +110,15 @@ TEST_F(PrefDataTest, AJsonValueChangedInPlaceIsStoredOnlyBySave) {
     EXPECT_EQ(Used("LocalData.CBBeeUsed", {}).Value(), (std::map<int, bool>{{7, true}}));
 }
 
+TEST_F(PrefDataTest, AStoredLevelIdThatDoesNotFitIsUnreadableNotAnotherLevel) {
+    Engine::LogCapture log;
+    // 4294967297 would wrap to level 1.
+    PrefUtil::SetString("LocalData.CBBeeUsed", R"({"4294967297":true})");
+    EXPECT_TRUE((ObjectPrefData<std::map<int, bool>>("LocalData.CBBeeUsed", {}).Value().empty()));
+    EXPECT_FALSE(PrefUtil::HasKey("LocalData.CBBeeUsed"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 1u);
+}
+
 TEST_F(PrefDataTest, AssignmentWritesTheStoreBeforeTheValueChangesAndThenRaisesValueChanged) {
     IntPrefData v("k", 0);
     int seen = -1;
