@@ -40,7 +40,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
     return std::move(out).str();
 }
 
-std::shared_ptr<void> LoadAssetFile(const AssetCatalog& catalog, const AssetLocation& loc, std::string& error) {
+namespace {
+
+std::shared_ptr<void> LoadFile(const AssetCatalog& catalog, const AssetLocation& loc, std::string& error) {
     const std::string path = catalog.FullPath(loc);
     switch (loc.type) {
         case AssetType::Text: {
@@ -95,6 +97,19 @@ std::shared_ptr<void> LoadAssetFile(const AssetCatalog& catalog, const AssetLoca
             return json ? ViewTemplate::FromJson(loc.address, *json, error) : nullptr;
         }
         default: error = "assets of type " + std::string(AssetTypeName(loc.type)) + " cannot be loaded"; return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<void> LoadAssetFile(const AssetCatalog& catalog, const AssetLocation& loc, std::string& error) {
+    // A value of the wrong type in a file makes the JSON reader throw; that is a malformed asset,
+    // and it must fail like one, or an asynchronous load would never finish.
+    try {
+        return LoadFile(catalog, loc, error);
+    } catch (const std::exception& e) {
+        error = std::string("malformed: ") + e.what();
+        return nullptr;
     }
 }
 

@@ -123,7 +123,7 @@ void EventSystem::HandleDown(PointerState& s, Vector2 p) {
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const double now = Time::RealtimeSinceStartup();
-    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < 0.3) ++d.clickCount;
+    if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < 0.3) ++d.clickCount;
     else d.clickCount = 1;
     d.clickTime = now;
     d.pointerPress = pressed;
@@ -177,6 +177,7 @@ void EventSystem::HandleUp(PointerState& s, Vector2 p) {
     if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(d); });
     d.eligibleForClick = false;
+    d.lastPress = d.pointerPress;
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;

@@ -19,6 +19,7 @@ struct PointerEventData {
     Ref<GameObject> pointerPress;           // the object that handled the press (or will get the click)
     Ref<GameObject> pointerDrag;            // the object that handles dragging for this press
     Ref<GameObject> pointerEnter;           // the hovered object
+    Ref<GameObject> lastPress;              // what the previous press ended on (counts repeated clicks)
 
     bool dragging = false;
     bool eligibleForClick = false;

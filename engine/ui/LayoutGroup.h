@@ -60,7 +60,7 @@ private:
     Vector2 m_LaidOutSize{-1, -1};
 };
 
-// Children in a row (horizontal) or column (vertical), Unity-style sizing: control of child size,
+// Children in a row (horizontal) or column (vertical), sized by control of child size,
 // forced expansion into spare space, spacing and alignment.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:

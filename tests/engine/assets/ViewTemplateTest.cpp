@@ -207,3 +207,36 @@ TEST_F(ViewTemplateTest, ThreeAtlasesOfALabelReportAThirdEachThenComplete) {
     EXPECT_EQ(h.Result()[1]->Name(), "Atlas/B");
     EXPECT_TRUE(Assets::IsLoaded("Atlas/C"));
 }
+
+TEST_F(ViewTemplateTest, AFieldOfTheWrongTypeFailsTheLoadInsteadOfLeavingItPending) {
+    // Valid JSON whose values have the wrong types: every load must still finish, failed.
+    const fs::path root = fs::temp_directory_path() / ("clueway-bad-assets-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root / "Bad");
+    const std::pair<const char*, const char*> files[] = {
+        {"Bad/Name.view.json", R"({"name": 5})"},
+        {"Bad/Kind.view.json", R"({"children": [{"name": "A", "transformKind": 3}]})"},
+        {"Bad/Padding.view.json", R"({"components": [{"type": "HorizontalLayoutGroup", "padding": [1, 2, "x", 4]}]})"},
+    };
+    for (auto& [file, text] : files) std::ofstream(root / file) << text;
+    Assets::SetRoot(root.string());
+    auto init = Assets::Initialize();
+    Frames(1);
+    ASSERT_TRUE(init.Result());
+
+    LogCapture log;
+    auto* parent = GameObject::Create("Parent", nullptr, TransformKind::Rect);
+    std::vector<Task<Ref<GameObject>>> views;
+    for (auto* address : {"Bad/Name", "Bad/Kind", "Bad/Padding"}) {
+        SCOPED_TRACE(address);
+        views.push_back(Assets::InstantiateAsync(address, parent->GetTransform()));
+        EXPECT_EQ(Assets::InstantiateNow(address, parent->GetTransform()), nullptr);
+    }
+    Frames(1);
+    for (auto& v : views) {
+        ASSERT_TRUE(v.IsDone());
+        EXPECT_FALSE(v.Result());
+    }
+    EXPECT_EQ(parent->ChildCount(), 0u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Bad/Padding"));
+    fs::remove_all(root);
+}

@@ -228,3 +228,30 @@ TEST_F(SceneTest, KeyboardStateAndSignalsFollowTheFrame) {
     EXPECT_EQ(Keyboard::Letter(Keyboard::FromName("Z")), 'Z');
     EXPECT_EQ(Keyboard::FromName("Backspace"), Key::Backspace);
 }
+
+namespace {
+
+// Keeps the click count of every click it gets.
+class ClickCounter : public ComponentBase<ClickCounter>, public IPointerClickHandler {
+public:
+    std::vector<int>* counts = nullptr;
+    void OnPointerClick(PointerEventData& d) override { counts->push_back(d.clickCount); }
+};
+
+}  // namespace
+
+TEST_F(UITest, QuickTapsOnTheSameObjectCountAsOneMultipleClick) {
+    std::vector<int> counts;
+    auto* a = Box("A", nullptr, 0, 0, 100, 100);
+    auto* b = Box("B", nullptr, 200, 0, 100, 100);
+    a->AddComponent<ClickCounter>()->counts = &counts;
+    b->AddComponent<ClickCounter>()->counts = &counts;
+    Tap({50, 50});
+    Tap({50, 50});
+    Tap({50, 50});
+    for (int i = 0; i < 30; ++i) Frame();  // half a second: the next tap starts again
+    Tap({50, 50});
+    Tap({250, 50});  // another object
+    Tap({50, 50});
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 1, 1, 1}));
+}
