@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/ThemedPuzzleScene.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/DataMgr.h"
@@ -75,6 +76,9 @@ Engine::Task<std::shared_ptr<BaseScene>> SceneMgr::ChangeScene(SceneType type, L
         if (auto old = std::exchange(s_CurScene, nullptr)) {
             old->OnDestroy();
             if (auto* view = old->gameObject()) Engine::Object::Destroy(view);
+            // The change may have been started by the old scene itself: it lives until a later
+            // frame, so that the member on the stack returns into a live object.
+            Engine::MainThread::Post([old] {});
         }
 
         auto scene = type.make();

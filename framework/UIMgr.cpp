@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/screen/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -92,6 +94,10 @@ Engine::Task<void> UIMgr::CloseView(UIPtr ui) {
 }
 
 void UIMgr::Clean() {
+    // A clean is often started from inside a UI (a button that leaves for another scene): the
+    // objects stay alive until a later frame so that the handler on the stack returns into a live
+    // object, as their views' memory does.
+    std::vector<UIPtr> cleaned;
     for (auto& entry : dic) {
         auto& queue = entry.second;
         while (!queue.empty()) {
@@ -100,8 +106,10 @@ void UIMgr::Clean() {
             ui->m_Closed = true;
             ui->OnDestroy();
             if (auto* view = ui->gameObject()) Engine::Object::Destroy(view);
+            cleaned.push_back(std::move(ui));
         }
     }
+    if (!cleaned.empty()) Engine::MainThread::Post([cleaned = std::move(cleaned)] {});
 }
 
 bool UIMgr::RemoveFromQueue(const UIPtr& ui) {

@@ -162,4 +162,32 @@ TEST_F(SceneMgrTest, AnAutoClosingBlockEndsOnTimeEvenWhenAnotherBlockCameMeanwhi
     EXPECT_FALSE(LoadingUI::IsShown());
 }
 
+// A scene that leaves for home from one of its own members and then notes it, as a scene's button
+// or routine would.
+class LeavingScene : public Game::LoginScene {
+public:
+    void OnCreatedAsync(const Framework::Args&) override {}
+    void Leave() {
+        SceneMgr::ChangeScene<HomeScene>(LoadingType::None).Forget();
+        ++left;  // still inside its own member
+    }
+    int left = 0;
+};
+
+TEST_F(SceneMgrTest, ASceneThatStartsAChangeFromItsOwnMemberLivesUntilThatMemberHasReturned) {
+    std::weak_ptr<LeavingScene> weak;
+    {
+        auto enter = SceneMgr::ChangeScene<LeavingScene>(LoadingType::None);
+        RunUntilDone(enter);
+        weak = enter.Result();
+    }
+    ASSERT_FALSE(weak.expired());
+
+    LeavingScene* scene = weak.lock().get();
+    scene->Leave();  // the scene manager holds the only reference
+    ASSERT_TRUE(RunUntil([] { return !SceneMgr::IsSceneChanging(); }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HomeScene>(SceneMgr::curScene()));
+    EXPECT_TRUE(weak.expired());
+}
+
 }  // namespace

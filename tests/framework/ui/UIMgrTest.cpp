@@ -9,6 +9,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/screen/Screen.h"
+#include "engine/ui/Button.h"
 #include "framework/BaseWindow.h"
 #include "framework/UIMgr.h"
 #include "services/ADMgr.h"
@@ -239,3 +240,41 @@ TEST_F(UIMgrTest, ReSizeInsetsTheRootInTheSafeArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog whose Ok button leaves for another screen (which cleans every UI) and then notes it.
+class LeavesOnOk : public Framework::BaseWindow {
+public:
+    std::string ResPath() const override { return "Common/MsgBox"; }
+    void OnCreatedAsync(const Args&) override {
+        ok = transform()->Find("Content/Btns/Ok")->GetComponent<Engine::Button>();
+        ok->onClick.Add(Engine::Delegate<void()>::Bind<&LeavesOnOk::OnOk>(this));
+    }
+    void OnDestroy() override {
+        if (auto* button = ok.Get()) button->onClick.RemoveObject(this);
+    }
+    void OnOk() {
+        UIMgr::Clean();
+        ++clicks;  // still inside its own handler
+    }
+    Engine::Ref<Engine::Button> ok;
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(UIMgrTest, AUICleanedFromItsOwnHandlerLivesUntilTheHandlerHasReturned) {
+    Engine::Ref<Engine::Button> ok;
+    std::weak_ptr<LeavesOnOk> weak;
+    {
+        auto dialog = OpenNow<LeavesOnOk>();
+        ASSERT_TRUE(dialog && dialog->ok);
+        ok = dialog->ok;
+        weak = dialog;
+    }
+    ok->onClick.Invoke();  // the window manager holds the only reference
+    EXPECT_EQ(UIMgr::Count<LeavesOnOk>(), 0);
+    Frames(2);
+    EXPECT_TRUE(weak.expired()) << "a cleaned UI is let go once its frame is over";
+}
