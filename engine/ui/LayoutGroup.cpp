@@ -10,6 +10,17 @@
 namespace Engine {
 namespace {
 
+// How many cells of one axis fit in a length: at least 1, and "any number" when cells take no room.
+int CellsThatFit(float length, float padding, float cell, float spacing) {
+    if (cell + spacing <= 0) return std::numeric_limits<int>::max();
+    float fit = std::floor((length - padding + spacing + 0.001f) / (cell + spacing));
+    return fit >= 1 ? int(std::min(fit, float(std::numeric_limits<int>::max() / 2))) : 1;
+}
+
+}  // namespace
+
+namespace {
+
 std::vector<LayoutGroup*>& Groups() {
     static auto* list = new std::vector<LayoutGroup*>;
     return *list;
@@ -231,7 +242,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_ConstraintCount;
     } else {
         const float width = GetRectTransform()->GetRect().width;
-        const int perRow = std::max(1, int(std::floor((width - m_Padding.Horizontal() + m_Spacing.x + 0.001f) / (m_CellSize.x + m_Spacing.x))));
+        const int perRow = CellsThatFit(width, m_Padding.Horizontal(), m_CellSize.x, m_Spacing.x);
         minRows = int(std::ceil(float(count) / float(perRow)));
     }
     const float space = m_Padding.Vertical() + (m_CellSize.y + m_Spacing.y) * float(minRows) - m_Spacing.y;
@@ -258,13 +269,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsY = m_ConstraintCount;
         if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
     } else {
-        constexpr int kMany = std::numeric_limits<int>::max();
-        cellsX = m_CellSize.x + m_Spacing.x <= 0
-                     ? kMany
-                     : std::max(1, int(std::floor((rect.width - m_Padding.Horizontal() + m_Spacing.x + 0.001f) / (m_CellSize.x + m_Spacing.x))));
-        cellsY = m_CellSize.y + m_Spacing.y <= 0
-                     ? kMany
-                     : std::max(1, int(std::floor((rect.height - m_Padding.Vertical() + m_Spacing.y + 0.001f) / (m_CellSize.y + m_Spacing.y))));
+        cellsX = CellsThatFit(rect.width, m_Padding.Horizontal(), m_CellSize.x, m_Spacing.x);
+        cellsY = CellsThatFit(rect.height, m_Padding.Vertical(), m_CellSize.y, m_Spacing.y);
     }
     const int cornerX = int(m_StartCorner) % 2, cornerY = int(m_StartCorner) / 2;
     int perMain, actualX, actualY;
