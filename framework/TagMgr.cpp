@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "framework/JsonField.h"
 #include "framework/PlatformUtil.h"
 #include "framework/PrefData.h"
 
@@ -34,7 +35,8 @@ void from_json(const Engine::Json& j, TagDic& dic) {
             key = TagKey::Item;
         else
             throw std::invalid_argument("unknown topic \"" + name + "\"");
-        int g = group.get<int>();
+        int g = 0;
+        JsonField::FromJson(group, g);
         if (g < 0 || g > 2) throw std::invalid_argument("unknown group " + std::to_string(g));
         dic.groups[key] = TagGroup(g);
     }

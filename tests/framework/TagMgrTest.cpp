@@ -43,6 +43,14 @@ TEST(TagMgr, AnUnreadableStoredValueIsLoggedDeletedAndStartsEmpty) {
     EXPECT_EQ(Engine::Prefs::Get().GetString("LocalData.TagDic"), std::string(R"({"Level":)") + std::to_string(int(group)) + "}");
 }
 
+TEST(TagMgr, AStoredGroupNumberThatDoesNotFitIsUnreadableNotAnotherGroup) {
+    // 4294967297 would wrap to 1, group B.
+    Engine::Prefs::Get().SetString("LocalData.TagDic", R"({"Level":4294967297})");
+    Engine::LogCapture log;
+    TagMgr::GetGroup(TagKey::Level);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "LocalData.TagDic"));
+}
+
 // The stored user id is read once per run, so each id gets a process of its own.
 TEST(TagMgr, ADrawWithAnEvenUserIdGivesA) {
     Engine::Prefs::Get().SetString("PlatformUtil.userID", "abc4");
