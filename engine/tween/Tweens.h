@@ -89,50 +89,39 @@ Tween Bound(C* target, Get get, SetFn set, T end, float duration, const char* wh
     return Tween(core);
 }
 
+// One component of a vector property: read the whole vector, change that component, write it back.
+template <auto Get, auto Set, auto Field, class C>
+Tween BoundAxis(C* target, float end, float duration, const char* what) {
+    return Bound<float>(
+        target, [](C& x) { return (x.*Get)().*Field; },
+        [](C& x, const float& v) {
+            auto p = (x.*Get)();
+            p.*Field = v;
+            (x.*Set)(p);
+        },
+        end, duration, what);
+}
+
 // ---- transforms (world position, local position, one axis of either)
 inline Tween Move(Transform* t, Vector3 to, float duration) {
     return Bound<Vector3>(t, [](Transform& x) { return x.Position(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); },
                           to, duration, "Move");
 }
 inline Tween MoveX(Transform* t, float to, float duration) {
-    return Bound<float>(t, [](Transform& x) { return x.Position().x; },
-                        [](Transform& x, const float& v) {
-                            auto p = x.Position();
-                            p.x = v;
-                            x.SetPosition(p);
-                        },
-                        to, duration, "MoveX");
+    return BoundAxis<&Transform::Position, &Transform::SetPosition, &Vector3::x>(t, to, duration, "MoveX");
 }
 inline Tween MoveY(Transform* t, float to, float duration) {
-    return Bound<float>(t, [](Transform& x) { return x.Position().y; },
-                        [](Transform& x, const float& v) {
-                            auto p = x.Position();
-                            p.y = v;
-                            x.SetPosition(p);
-                        },
-                        to, duration, "MoveY");
+    return BoundAxis<&Transform::Position, &Transform::SetPosition, &Vector3::y>(t, to, duration, "MoveY");
 }
 inline Tween LocalMove(Transform* t, Vector3 to, float duration) {
     return Bound<Vector3>(t, [](Transform& x) { return x.LocalPosition(); },
                           [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); }, to, duration, "LocalMove");
 }
 inline Tween LocalMoveX(Transform* t, float to, float duration) {
-    return Bound<float>(t, [](Transform& x) { return x.LocalPosition().x; },
-                        [](Transform& x, const float& v) {
-                            auto p = x.LocalPosition();
-                            p.x = v;
-                            x.SetLocalPosition(p);
-                        },
-                        to, duration, "LocalMoveX");
+    return BoundAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x>(t, to, duration, "LocalMoveX");
 }
 inline Tween LocalMoveY(Transform* t, float to, float duration) {
-    return Bound<float>(t, [](Transform& x) { return x.LocalPosition().y; },
-                        [](Transform& x, const float& v) {
-                            auto p = x.LocalPosition();
-                            p.y = v;
-                            x.SetLocalPosition(p);
-                        },
-                        to, duration, "LocalMoveY");
+    return BoundAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y>(t, to, duration, "LocalMoveY");
 }
 
 // ---- rect transforms (anchored position, size delta)
@@ -141,22 +130,10 @@ inline Tween AnchorPos(RectTransform* t, Vector2 to, float duration) {
                           [](RectTransform& x, const Vector2& v) { x.SetAnchoredPosition(v); }, to, duration, "AnchorPos");
 }
 inline Tween AnchorPosX(RectTransform* t, float to, float duration) {
-    return Bound<float>(t, [](RectTransform& x) { return x.AnchoredPosition().x; },
-                        [](RectTransform& x, const float& v) {
-                            auto p = x.AnchoredPosition();
-                            p.x = v;
-                            x.SetAnchoredPosition(p);
-                        },
-                        to, duration, "AnchorPosX");
+    return BoundAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::x>(t, to, duration, "AnchorPosX");
 }
 inline Tween AnchorPosY(RectTransform* t, float to, float duration) {
-    return Bound<float>(t, [](RectTransform& x) { return x.AnchoredPosition().y; },
-                        [](RectTransform& x, const float& v) {
-                            auto p = x.AnchoredPosition();
-                            p.y = v;
-                            x.SetAnchoredPosition(p);
-                        },
-                        to, duration, "AnchorPosY");
+    return BoundAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::y>(t, to, duration, "AnchorPosY");
 }
 inline Tween Size(RectTransform* t, Vector2 to, float duration) {
     return Bound<Vector2>(t, [](RectTransform& x) { return x.SizeDelta(); },
