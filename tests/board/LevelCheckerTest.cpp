@@ -118,9 +118,9 @@ TEST(LevelReader, WholeNumbersThatDoNotFitAndHugeTextsAreRefused) {
         EXPECT_FALSE(read);
         EXPECT_TRUE(Has(read.faults, "does not fit")) << text << " " << read.Error();
     }
-    std::string huge = R"({"Questions": [], "Theme": ")" + std::string(LevelReader::kMaxTextBytes, 'A') + "\"}";
+    std::string huge = R"({"Questions": [], "Theme": ")" + std::string(2 << 20, 'A') + "\"}";
     auto read = LevelReader::Read(huge, "level.txt");
-    EXPECT_TRUE(read.Error().starts_with("level.txt: the text is ")) << read.Error().substr(0, 80);
+    EXPECT_TRUE(read.Error().starts_with("level.txt: refused: ")) << read.Error().substr(0, 80);
 }
 
 TEST(LevelReader, ShippedLevelsAreReadByIdFromTheAssetSystem) {

@@ -84,10 +84,10 @@ struct Broken {
 };
 
 const Broken kBroken[] = {
-    {"truncated", "not JSON: parse error at line 8"},
+    {"truncated", "not valid JSON at byte 121 (line 8, column 14): parse error at line 8, column 14: syntax error"},
     {"not-utf8", "not UTF-8 text (byte 162)"},
     {"not-object", "not a JSON object but an array"},
-    {"too-deep", "nested deeper than 16 levels"},
+    {"too-deep", "refused: nested deeper than the limit of 128 levels at byte 150 (line 1, column 151)"},
     {"wrong-type", "\"SizeRow\" is a string, not a whole number"},
     {"number-too-big", "entry 2 of \"Questions\": \"PosX\" 99999999999 does not fit a whole number of the record"},
     {"fraction", "entry 2 of \"Questions\": \"PosY\" 4.5 is not a whole number"},
