@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/PrefStore.h"
 #include "framework/Const.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
@@ -218,9 +219,14 @@ void DataMgr::SessionStart() {
     SetSignTimes(SignTimes() + 1);
     Engine::DateTime today = Engine::Time::Now().Date();
     if (LastSignDate() < today) {
-        SetSignDays(SignDays() + 1);
-        SetLastSignDate(today);
-        localData->DailySignRefreshed = true;
+        {
+            // One change in three writes: a kill between them must not count the day twice or
+            // lose the board's refresh.
+            Engine::Prefs::WriteGroup group;
+            SetSignDays(SignDays() + 1);
+            SetLastSignDate(today);
+            localData->DailySignRefreshed = true;
+        }
         EventUtil::EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
     }
 }

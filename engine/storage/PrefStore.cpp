@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <map>
 #include <mutex>
 #include <variant>
+#include <vector>
 
 #include "engine/runtime/Log.h"
 
@@ -43,8 +45,25 @@ public:
         m_Values.clear();
     }
 
+    // Each open group keeps the values as they were when it began.
+    void BeginGroup() override {
+        std::lock_guard lock(m_Mutex);
+        m_Groups.push_back(m_Values);
+    }
+    void EndGroup(bool commit) override {
+        std::lock_guard lock(m_Mutex);
+        if (m_Groups.empty()) return;
+        if (!commit) m_Values = std::move(m_Groups.back());
+        m_Groups.pop_back();
+    }
+    int GroupDepth() const override {
+        std::lock_guard lock(m_Mutex);
+        return int(m_Groups.size());
+    }
+
 private:
     using Value = std::variant<int, float, std::string>;
+    using Map = std::map<std::string, Value, std::less<>>;
 
     void Put(std::string_view key, Value value) {
         std::lock_guard lock(m_Mutex);
@@ -63,7 +82,8 @@ private:
     }
 
     mutable std::mutex m_Mutex;
-    std::map<std::string, Value, std::less<>> m_Values;
+    Map m_Values;
+    std::vector<Map> m_Groups;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -179,6 +199,42 @@ public:
         Step(*use, "delete all", "");
     }
 
+    // The outermost group is a transaction taken with the write lock at once (so its first write
+    // cannot fail on a busy file halfway through); inner groups are savepoints inside it.
+    void BeginGroup() override {
+        std::lock_guard lock(m_Mutex);
+        const int depth = int(m_GroupOpen.size());
+        bool open = false;
+        if (depth == 0)
+            open = Exec("BEGIN IMMEDIATE", "begin a write group");
+        else if (m_GroupOpen.front())
+            open = Exec(SavepointSql("SAVEPOINT", depth), "begin an inner write group");
+        // A group that could not begin still counts, so its end pairs up; its writes are then
+        // written one by one as outside a group.
+        m_GroupOpen.push_back(open);
+    }
+    void EndGroup(bool commit) override {
+        std::lock_guard lock(m_Mutex);
+        if (m_GroupOpen.empty()) return;
+        const bool open = m_GroupOpen.back();
+        m_GroupOpen.pop_back();
+        if (!open) return;
+        const int depth = int(m_GroupOpen.size());
+        if (depth == 0) {
+            if (commit && Exec("COMMIT", "commit a write group")) return;
+            // A failed commit leaves the transaction open: roll it back so later writes are not
+            // held in it.
+            if (!sqlite3_get_autocommit(m_Db)) Exec("ROLLBACK", "roll back a write group");
+            return;
+        }
+        if (!commit) Exec(SavepointSql("ROLLBACK TO", depth), "roll back an inner write group");
+        Exec(SavepointSql("RELEASE", depth), "end an inner write group");
+    }
+    int GroupDepth() const override {
+        std::lock_guard lock(m_Mutex);
+        return int(m_GroupOpen.size());
+    }
+
 private:
     explicit SqlitePrefStore(sqlite3* db) : m_Db(db) {}
 
@@ -239,8 +295,22 @@ private:
         return rc;
     }
 
+    static std::string SavepointSql(const char* verb, int depth) {
+        return std::string(verb) + " group" + std::to_string(depth);
+    }
+
+    bool Exec(const std::string& sql, const char* what) {
+        char* error = nullptr;
+        if (sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
+        Log::Error("PrefStore: cannot " + std::string(what) + ": " + (error ? error : sqlite3_errmsg(m_Db)));
+        sqlite3_free(error);
+        return false;
+    }
+
     // Statements are shared, so every use holds the lock from bind to reset.
     mutable std::mutex m_Mutex;
+    // One entry per open group, outermost first: whether it began in the file.
+    std::vector<bool> m_GroupOpen;
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;
     sqlite3_stmt* m_Select = nullptr;
@@ -266,9 +336,21 @@ PrefStore& Prefs::Get() {
     return *store;
 }
 
+Prefs::WriteGroup::WriteGroup() : m_Store(&Get()), m_Exceptions(std::uncaught_exceptions()) { m_Store->BeginGroup(); }
+
+Prefs::WriteGroup::~WriteGroup() {
+    const bool unwinding = std::uncaught_exceptions() > m_Exceptions;
+    if (unwinding) Log::Warning("Prefs: an exception left a write group; its writes are rolled back");
+    m_Store->EndGroup(!unwinding);
+}
+
 void Prefs::Install(std::unique_ptr<PrefStore> store) {
     if (!store) {
         Log::Error("Prefs::Install: no store given; keeping the current one. Check the result of PrefStore::OpenFile.");
+        return;
+    }
+    if (Installed() && Installed()->GroupDepth() > 0) {
+        Log::Error("Prefs::Install: a write group is open on the current store; install after it ends.");
         return;
     }
     Installed() = std::move(store);
