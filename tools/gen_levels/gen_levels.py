@@ -196,8 +196,8 @@ class LevelBuilder:
             elif cell is not None:
                 score += max(0, 12 - 4 * lay.down_crossings(cell[2]))
         if themed:
-            score += 14
-        if " " in answer and self.id >= 7:
+            score += 22
+        if " " in answer and self.id >= 7 and answer not in self.used_before:
             score += 10
         if answer in self.used_before:
             score -= 18
@@ -214,6 +214,9 @@ class LevelBuilder:
             for n, i in self.by_letter.get(cell[0], ()):
                 key = (n, r, c - i)
                 if key in seen or self.pool[n][0] in used:
+                    continue
+                parts = self.pool[n][0].split(" ")
+                if len(parts) > 1 and any(p in u.split(" ") for p in parts for u in used):
                     continue
                 seen.add(key)
                 k = lay.can_across(self.pool[n][0], r, c - i)

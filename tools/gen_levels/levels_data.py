@@ -328,7 +328,7 @@ LEVELS = [
                  (["OAR"], "Paddle for rowing")],
          words=["WATER|Liquid that falls as rain", "BOAT|Small vessel", "ROW|Propel a boat",
                 "BRIDGE|It spans a river", "SONG|Tune sung by a boatman", "STRIPES|Lines on a shirt",
-                "STRAW|Hat of woven stalks", "DOCK|Mooring place", "RIPPLE|Small wave",
+                "STRAW|Hat of woven stalks", "DOCK|Berth for ships", "RIPPLE|Small wave",
                 "PALACE|Grand home of a king", "LAGOON|Shallow salt lake", "STEPS|Stairs",
                 "MOORING|Post where a boat is tied", "RIALTO|Famous bridge with shops", "FERRY|Boat that carries people",
                 "ISLAND|Land surrounded by water", "QUAY|Landing place"]),
