@@ -47,10 +47,12 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
         else Keyboard::Release(key);
     };
     b->m_Events->onResize = [](int w, int h) { Screen::SetResolution(w, h); };
+    b->m_Events->onExpose = [self] { self->Invalidate(); };
+    b->m_DrawWhen = options.drawWhen.value_or(options.video.headless ? DrawWhen::Captured : DrawWhen::Changed);
 
     b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::PlatformEvents, [self] { self->m_Events->Pump(); }));
     // Late in the draw step, so that whatever else draws in it has run.
-    b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::Draw, [self] { self->DrawFrame(); }, 1000));
+    b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::Draw, [self] { self->DrawStep(); }, 1000));
     return b;
 }
 
@@ -91,11 +93,27 @@ void Backend::RoutePointer(const PointerEvent& p) {
     }
 }
 
+void Backend::DrawStep() {
+    const bool capture = !m_CapturePath.empty();
+    if (m_DrawWhen == DrawWhen::Captured && !capture) return;
+    auto commands = DrawList::Build();
+    const bool changed = m_LastDrawn.Update(commands);
+    if (!changed && !m_Invalid && !capture) return;
+    Render(commands);
+}
+
 void Backend::DrawFrame() {
+    auto commands = DrawList::Build();
+    m_LastDrawn.Update(commands);
+    Render(commands);
+}
+
+void Backend::Render(const std::vector<DrawCommand>& commands) {
+    m_Invalid = false;
     SDL_Renderer* r = m_Video->Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    m_Ui->Draw(DrawList::Build(), m_Video->Height());
+    m_Ui->Draw(commands, m_Video->Height());
     if (!m_CapturePath.empty()) {
         std::string err;
         bool ok = m_Video->SavePng(m_CapturePath, &err);
