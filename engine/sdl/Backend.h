@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +65,7 @@ public:
     void DrawFrame();
     // The next draw step draws, changed or not (the window's contents were lost).
     void Invalidate() { m_Invalid = true; }
+    void SetDrawWhen(DrawWhen when) { m_DrawWhen = when; }
 
 private:
     Backend() = default;
@@ -85,6 +88,14 @@ private:
     DrawWhen m_DrawWhen = DrawWhen::Changed;
     DrawListKey m_LastDrawn;
     bool m_Invalid = true;
+    bool m_PresentWaits = false;
+    std::chrono::steady_clock::time_point m_LastPresent;
+    // $CLUEWAY_FRAME_LOG: one line a presented frame, its time in milliseconds of the monotonic
+    // clock, for measuring start-up from outside.
+    struct FileClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileClose> m_FrameLog;
 };
 
 }  // namespace Engine::Sdl

@@ -110,6 +110,11 @@ bool Video::RefreshSize() {
 
 void Video::Present() { SDL_RenderPresent(m_Renderer.get()); }
 
+bool Video::PresentWaits() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 std::string Video::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_Renderer.get(), &info) != 0 || !info.name) return "";

@@ -37,6 +37,8 @@ public:
     void Present();
     // SDL's name for the renderer ("software", "opengl", ...).
     std::string RendererName() const;
+    // Present waits for the display's next refresh.
+    bool PresentWaits() const;
 
     // The frame drawn so far (call before Present), as a 32-bit RGBA surface.
     SurfacePtr ReadFrame() const;
