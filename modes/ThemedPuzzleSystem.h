@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Task.h"
 #include "framework/GameTypes.h"
+#include "framework/events/Subscriptions.h"
 
 struct ThemedPuzzleLevel;
 
@@ -17,7 +18,6 @@ class ThemedPuzzleSystem {
 public:
     // Registers its listeners of remote-configuration activation and "OnCityIdChanged".
     ThemedPuzzleSystem();
-    ~ThemedPuzzleSystem();
     ThemedPuzzleSystem(const ThemedPuzzleSystem&) = delete;
     ThemedPuzzleSystem& operator=(const ThemedPuzzleSystem&) = delete;
 
@@ -45,6 +45,9 @@ public:
 
 private:
     void OnRemoteConfigActivated();
-    std::map<int, std::shared_ptr<ThemedPuzzleLevel>> m_PlayingLevels;
     void OnCityIdChanged();
+
+    std::map<int, std::shared_ptr<ThemedPuzzleLevel>> m_PlayingLevels;
+
+    Framework::Subscriptions m_Subscriptions;
 };
