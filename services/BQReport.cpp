@@ -162,6 +162,13 @@ const char* ResultName(Engine::HttpResult r) {
     return "unknown";
 }
 
+// A time-out of the build settings, else the built-in one.
+double Seconds(const char* key, double builtIn) {
+    if (!Platform::Settings::Has(key)) return builtIn;
+    auto v = Engine::JsonUtil::ParseDouble(Platform::Settings::Get(key));
+    return v && *v > 0 && std::isfinite(*v) ? *v : builtIn;
+}
+
 bool Delivered(const WebRequestPtr& r) { return r && r->Succeeded() && r->ResponseCode() / 100 == 2; }
 
 // The transport of rows and level statistics. Log lines name what was sent and the outcome, never
@@ -193,7 +200,8 @@ Engine::Task<WebRequestPtr> Post(std::string url, std::string label, std::string
     try {
         request = co_await WebRequestPostUtility::Instance().PostJson(
             std::move(url), nullptr, std::move(body), std::nullopt, false,
-            WebRequestPostUtility::Limits{BQReport::ConnectTimeoutSeconds, BQReport::TotalTimeoutSeconds});
+            WebRequestPostUtility::Limits{Seconds("Analytics.ConnectTimeoutSeconds", BQReport::ConnectTimeoutSeconds),
+                                          Seconds("Analytics.TimeoutSeconds", BQReport::TotalTimeoutSeconds)});
     } catch (const std::exception& e) {
         Engine::Log::Error("analytics: " + label + " not sent: " + e.what());
     }

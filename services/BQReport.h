@@ -32,6 +32,8 @@ public:
     static constexpr size_t MaxInFlight = 32;
     // A row body above this is refused.
     static constexpr size_t MaxRowBytes = 64 * 1024;
+    // Time-outs of each POST unless the settings "Analytics.ConnectTimeoutSeconds" and
+    // "Analytics.TimeoutSeconds" give others.
     static constexpr double ConnectTimeoutSeconds = 10;
     static constexpr double TotalTimeoutSeconds = 20;
 

@@ -44,9 +44,17 @@ struct State {
                                      {"AdImpressionValue_Interstitial", 0.f},
                                      {"AdImpressionValue_Banner", 0.f},
                                      {"total_Ads_Revenue", 0.f}};
-    std::vector<float> adImpressionConfigs;
-    std::map<std::string, std::vector<float>> oneDayDic{{"US", {}}, {"GB", {}}, {"CA", {}}, {"AU", {}}};
+    std::vector<float> adImpressionConfigs = BuiltIn(Framework::ConfigMgr::AdImpressionConfig);
+    std::map<std::string, std::vector<float>> oneDayDic{
+        {"US", BuiltIn("US")}, {"GB", BuiltIn("GB")}, {"CA", BuiltIn("CA")}, {"AU", BuiltIn("AU")}};
     bool intervalWarned = false;
+
+    // The built-in default of a remote threshold text: what an absent or empty remote text keeps.
+    static std::vector<float> BuiltIn(std::string_view key) {
+        for (auto& [k, v] : Framework::ConfigMgr::RemoteDefine())
+            if (k == key) return Milestones::ParseThresholds(v).value_or(std::vector<float>{});
+        return {};
+    }
 };
 
 State& S() {
