@@ -1,5 +1,6 @@
 #include "services/Milestones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -144,9 +145,12 @@ std::vector<Event> LogPlayingTimeRepeat(float preTime, float curTime, int hours,
                                         std::string_view form) {
     std::vector<Event> out;
     if (!Within(ageSeconds, hours)) return out;
-    auto minutes = [](float seconds) -> long long {
+    // No more play than the window's own minutes can fall inside it: a damaged stored play time
+    // must not send millions of events.
+    const double most = double(hours) * 60.0;
+    auto minutes = [most](float seconds) -> long long {
         double m = std::trunc(double(seconds) / 60.0);
-        return std::isfinite(m) ? (long long)m : 0;
+        return std::isfinite(m) ? (long long)std::clamp(m, 0.0, most) : 0;
     };
     long long pm = minutes(preTime), cm = minutes(curTime);
     for (auto& [k, token] : map) {

@@ -68,6 +68,10 @@ TEST(Milestones, PlayMinutes) {
     EXPECT_EQ(Names(LogPlayingTimeRepeat(1150, 2450, 168, 0, m.OnlineTimeDic_7d, "onlinetime{0}")),
               (Names_{"onlinetime20", "onlinetime20", "onlinetime30", "onlinetime40"}));
     EXPECT_EQ(Names(RewardAdTimes(2, 3, m.rewardADTimeDic_72h)), Names_{"E_72h_rewardadtimes3"});
+    // A stored play time longer than the window itself counts as the window's 10080 minutes: each
+    // multiple of 20, 30, 40, 50 and 60 inside it once, not millions of events.
+    EXPECT_EQ(LogPlayingTimeRepeat(0, 6e10f, 168, 0, m.OnlineTimeDic_7d, "onlinetime{0}").size(),
+              size_t(504 + 336 + 252 + 201 + 168));
 }
 
 TEST(Milestones, DailyRankPlacesAndInstallDays) {
