@@ -47,6 +47,8 @@ public:
     static void LoadingBegin();
     static void LoadingEnd();
     static void ClickLevel();
+    // The home screen's form: the level id does not travel with the event.
+    static void ClickLevel(int /*levelId*/) { ClickLevel(); }
     static void OpenHome();
 
     // ---- hooks that send nothing
