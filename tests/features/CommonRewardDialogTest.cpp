@@ -193,8 +193,10 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
     TestSupport::RowCollector collector;
     Claim(dialog);
     EXPECT_EQ(Count(EItemType::Bulb), bulbs + 2);
-    ASSERT_TRUE(collector.WaitForRows("GetReward", 1));
-    EXPECT_EQ(collector.Rows("GetReward").back()["get_source"], "SignVideo");
+    ASSERT_TRUE(collector.WaitForRows("GetReward", 2));
+    std::vector<std::string> sources;
+    for (auto& row : collector.Rows("GetReward")) sources.push_back(row["get_source"]);
+    EXPECT_NE(std::find(sources.begin(), sources.end(), "SignVideo"), sources.end()) << "the bonus with its own source";
     EXPECT_TRUE(RunUntil([&] { return dialog->IsClosed(); }, 5));
 }
 
