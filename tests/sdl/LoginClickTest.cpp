@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -30,7 +31,6 @@ namespace {
 class LoginClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::SetClock(clock);
         Prefs::Install(PrefStore::InMemory());
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);  // not the first launch
         Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
@@ -52,10 +52,7 @@ protected:
         std::filesystem::remove_all(data, ec);
     }
 
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Frame() { frames.Step(); }
     template <class T>
     bool RunUntilScene(double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
@@ -85,7 +82,7 @@ protected:
 
     std::filesystem::path data = std::filesystem::temp_directory_path() /
                                  ("clueway-login-click-" + std::to_string(::getpid()));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FrameStepper frames;
     std::unique_ptr<Sdl::Backend> backend;
 };
 
