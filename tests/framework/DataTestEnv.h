@@ -15,6 +15,7 @@
 #include "platform/RemoteConfigFake.h"
 #include "platform/CrashReporter.h"
 #include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
 
 // A fresh preference store, a manual clock (local time = UTC unless a test moves the offset), a
 // recording crash reporter and an in-memory cloud, for the data managers' tests.
@@ -23,12 +24,9 @@ protected:
     void SetUp() override {
         Engine::Prefs::Install(Engine::PrefStore::InMemory());
         Engine::MainThread::MarkCurrent();
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
-        auto store = Platform::LocalCloudStore::Open(":memory:");
-        cloud = store.get();
-        Platform::CloudStore::Install(std::move(store));
+        fakes = PlatformFakes::Install();
+        crash = fakes.crash;
+        cloud = fakes.cloud;
     }
 
     void Frames(int n) { frames.Step(n); }
@@ -42,7 +40,6 @@ protected:
 
     // The shipped tables through ConfigMgr, with a remote service that holds nothing.
     void LoadConfig() {
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
         auto init = Framework::ConfigMgr::Init();
         RunUntilDone(init);
         init.Result();
@@ -52,6 +49,7 @@ protected:
 
     FrameStepper frames{Engine::DateTime(2026, 3, 10, 9, 0, 0, Engine::DateTimeKind::Utc), 0};
     std::shared_ptr<Engine::ManualClock> clock = frames.ClockPtr();
+    PlatformFakes fakes;
     Platform::RecordingCrashReporter* crash = nullptr;
     Platform::LocalCloudStore* cloud = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/CloudStore.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
+#include "support/PlatformFakes.h"
 
 using namespace Engine;
 using Framework::SceneMgr;
@@ -33,9 +34,7 @@ protected:
     void SetUp() override {
         Prefs::Install(PrefStore::InMemory());
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);  // not the first launch
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
+        PlatformFakes::Install();
 
         Sdl::BackendOptions o;
         o.offscreenWindow = true;
@@ -43,13 +42,11 @@ protected:
         std::string error;
         backend = Sdl::Backend::Start(o, &error);
         ASSERT_TRUE(backend) << error;
-        Game::BootGame(Game::BootOptions{data.string(), false});
+        Game::BootGame();
     }
     void TearDown() override {
         Scene::DestroyAll();
         backend.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
 
     void Frame() { frames.Step(); }
@@ -80,8 +77,6 @@ protected:
         return {int(r.x + r.width / 2), int(Screen::Height() - (r.y + r.height / 2))};
     }
 
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("clueway-login-click-" + std::to_string(::getpid()));
     FrameStepper frames;
     std::unique_ptr<Sdl::Backend> backend;
 };

@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AppPaths.h"
-#include "platform/UrlOpener.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -37,8 +36,7 @@ Harness::Harness(Options options)
 
     m_Audio = std::make_shared<RecordingAudioBackend>();
     Audio::SetBackend(m_Audio);
-    // A test must never start the desktop's browser or mail program.
-    Platform::UrlOpener::Install(std::make_unique<Platform::RecordingUrlOpener>());
+    m_Fakes = PlatformFakes::Install();
     if (m_Options.tablet)
         Screen::UseTablet();
     else

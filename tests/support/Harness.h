@@ -16,6 +16,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Sprite.h"
 #include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -23,8 +24,8 @@ class GameObject;
 }
 
 // Boots the engine headless for a test: a manual clock, a temporary data folder (removed at the
-// end) holding the preference store, the recording audio backend, a log capture and the asset
-// system on a chosen root. Frames are 1/60 s. Input goes through hit-testing, the way a player's
+// end) holding the preference store, the recording audio backend, a log capture, every outside
+// service's fake (Fakes) and the asset system on a chosen root. Frames are 1/60 s. Input goes through hit-testing, the way a player's
 // finger would: a tap on an element covered by something else is refused.
 class Harness : public FrameStepper {
 public:
@@ -97,6 +98,7 @@ public:
     Engine::RecordingAudioBackend& Sounds() { return *m_Audio; }
     std::vector<std::string> SoundsPlayed() const { return m_Audio->PlayedClips(); }
     Engine::LogCapture& Logs() { return *m_Log; }
+    PlatformFakes& Fakes() { return m_Fakes; }
     const std::filesystem::path& DataDir() const { return m_DataDir.Path(); }
 
 private:
@@ -107,6 +109,7 @@ private:
     std::shared_ptr<Engine::RecordingAudioBackend> m_Audio;
     std::unique_ptr<Engine::LogCapture> m_Log;
     TempDir m_DataDir;
+    PlatformFakes m_Fakes;
     Engine::Vector2 m_PointerAt;
     bool m_PointerDown = false;
 };

@@ -25,6 +25,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "platform/CrashReporter.h"
 #include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
 
 // The shipped assets on a manual clock, with the persistent root view and the loading overlay made,
 // for the window and scene managers' tests.
@@ -34,9 +35,8 @@ protected:
         Engine::Prefs::Install(Engine::PrefStore::InMemory());
         Engine::MainThread::MarkCurrent();
         Framework::ThreadMgr::Init();
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
+        fakes = PlatformFakes::Install();
+        crash = fakes.crash;
         Engine::Screen::SetResolution(1080, 1920);
         Engine::Audio::SetBackend(sound);
         Game::RegisterGameComponents();
@@ -86,5 +86,6 @@ protected:
     FrameStepper frames;
     std::shared_ptr<Engine::ManualClock> clock = frames.ClockPtr();
     std::shared_ptr<Engine::RecordingAudioBackend> sound = std::make_shared<Engine::RecordingAudioBackend>();
+    PlatformFakes fakes;
     Platform::RecordingCrashReporter* crash = nullptr;
 };
