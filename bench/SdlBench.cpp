@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/storage/PrefStore.h"
 #include "framework/LoginScene.h"
+#include "framework/AppPaths.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
 
@@ -140,7 +141,8 @@ const LoginBoot& BootToLogin() {
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
-        Game::BootGame(Game::BootOptions{folder});
+        Framework::AppPaths::SetPersistentDataPath(folder);
+        Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {
             return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&

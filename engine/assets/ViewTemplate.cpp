@@ -1,5 +1,7 @@
 #include "engine/assets/ViewTemplate.h"
 
+#include <set>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +17,9 @@ void BuildNode(GameObject& go, const Json& node, LoadContext& ctx, const std::st
         ctx.AddError(where + ": a node must be a JSON object");
         return;
     }
+    static const std::set<std::string> kNodeKeys = {"name", "rect", "transform", "components", "children", "active", "transformKind"};
+    for (auto& [key, value] : node.items())
+        if (!kNodeKeys.count(key)) ctx.AddError(ctx.Source() + ": " + where + " has no key \"" + key + "\" (a node has " + "name, rect, transform, components, children, active, transformKind)");
     if (auto it = node.find("rect"); it != node.end())
         ComponentRegistry::AddTo(go, "RectTransform", *it, ctx);
     if (auto it = node.find("transform"); it != node.end() && it->is_object())

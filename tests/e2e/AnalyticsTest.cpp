@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "board/ThemedPuzzleScene.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
-#include "framework/CommonUtil.h"
 #include "framework/SceneMgr.h"
-#include "platform/Attribution.h"
-#include "platform/CloudStore.h"
-#include "platform/CrashReporter.h"
-#include "platform/NativeDevice.h"
-#include "platform/RemoteConfigFake.h"
 #include "platform/Settings.h"
 #include "services/BQReport.h"
 #include "services/Milestones.h"
-#include "framework/Main.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 #include "support/RowCollector.h"
 
 using Engine::Json;
@@ -31,20 +23,15 @@ namespace {
 // The real start-up in the headless harness against an HTTPS test collector.
 class AnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { harness = std::make_unique<Harness>(); }
+    void SetUp() override { harness = std::make_unique<GameHarness>(); }
     void TearDown() override {
         if (harness) ExpectLogHoldsNoBodyTokenOrKey();
     }
 
     void Boot(HttpTestServer::Handler handler = {}, RowCollector::Options options = {.tls = true}) {
         collector = std::make_unique<RowCollector>(std::move(handler), options);
-        Framework::CommonUtil::OverrideDebugBuild(true);
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-        Platform::CrashReporter::Install(std::make_unique<Platform::RecordingCrashReporter>());
-        sdk = Platform::InstallRecordingEventServices();
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        sdk = harness->Fakes().sdk;
+        ASSERT_TRUE(harness->BootGame());
         ASSERT_TRUE(harness->RunUntil(
             [] { return Framework::SceneMgr::curScene() && !Framework::SceneMgr::IsSceneChanging(); }, 20));
     }
@@ -73,7 +60,7 @@ protected:
             for (auto& s : secrets) EXPECT_EQ(entry.text.find(s), std::string::npos) << entry.text;
     }
 
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
     std::unique_ptr<RowCollector> collector;
     std::shared_ptr<Platform::SdkCallRecorder> sdk;
 };

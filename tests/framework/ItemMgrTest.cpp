@@ -13,7 +13,7 @@
 #include "platform/ProductAnalytics.h"
 #include "support/RowCollector.h"
 #include "tests/framework/DataTestEnv.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Framework;
 using Engine::Json;

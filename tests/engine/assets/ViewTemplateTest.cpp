@@ -135,6 +135,15 @@ TEST_F(ViewTemplateTest, BrokenTemplatesAreRefusedWithEveryProblemNamed) {
         {R"({"components": [{"type": "AudioSource", "mixer": "Sound/Mixer", "output": "Voice"}]})", "no group \"Voice\""},
         {R"({"children": [{"name": "P", "transformKind": "plain", "rect": {"sizeDelta": [1, 1]}}]})", "plain Transform"},
         {R"([1, 2])", "JSON object"},
+        // Strict: a key no field reads, a value no field knows, a node key that does not exist.
+        {R"({"children": [{"name": "Title", "components": [{"type": "Text", "colour": "#FFFFFF"}]}]})",
+         "Test/View: View/Title: Text has no field \"colour\""},
+        {R"({"components": [{"type": "Text", "fontStyle": "bold"}]})",
+         "Test/View: View: Text: \"fontStyle\" has no value \"bold\" (one of Normal, Bold, Italic, BoldItalic)"},
+        {R"({"components": [{"type": "Image", "shape": "Oval"}]})", "\"shape\" has no value \"Oval\""},
+        {R"({"children": [{"name": "A", "rect": {"anchorMin": [0, 0], "pivott": [0, 0]}}]})",
+         "View/A: RectTransform has no field \"pivott\""},
+        {R"({"children": [{"name": "A", "activ": false}]})", "Test/View: View/A has no key \"activ\""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.json);
