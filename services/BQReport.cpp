@@ -7,6 +7,7 @@
 #include "config/CityConfig.h"
 #include "config/ConfigLookup.h"
 #include "config/RetentionTimeReportDataConfig.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/screen/Screen.h"
@@ -102,8 +103,8 @@ int CurrentMaxLevel() {
 // The stored playing copy of a level: its version, none when nothing (or nothing readable) is kept.
 std::optional<int> PlayingVersion(int levelId) {
     if (levelId <= 0) return std::nullopt;
-    auto text = Framework::PrefUtil::GetString("themedPuzzle_level1.0_" + std::to_string(levelId), "");
-    auto j = Engine::JsonUtil::Parse(text);
+    std::string key = "themedPuzzle_level1.0_" + std::to_string(levelId);
+    auto j = Engine::JsonInput::Read(Framework::PrefUtil::GetString(key, ""), Engine::JsonKind::StoredValue, key).value;
     if (!j || !j->is_object()) return std::nullopt;
     auto id = j->find("ID");
     if (id == j->end() || !id->is_number_integer() || id->get<int64_t>() <= 0) return std::nullopt;
@@ -116,8 +117,9 @@ std::optional<int> PlayingVersion(int levelId) {
 int LevelProgress(int levelId) {
     std::string key = "LevelProgressKey" + std::to_string(levelId);
     if (Framework::PrefUtil::HasKey(key)) return Framework::PrefUtil::GetInt(key, 0);
-    auto j = Engine::JsonUtil::Parse(
-        Framework::PrefUtil::GetString("themedPuzzle_progress_level1.0_" + std::to_string(levelId), ""));
+    std::string record = "themedPuzzle_progress_level1.0_" + std::to_string(levelId);
+    auto j = Engine::JsonInput::Read(Framework::PrefUtil::GetString(record, ""), Engine::JsonKind::StoredValue, record)
+                 .value;
     if (!j || !j->is_object()) return 0;
     auto p = j->find("level_progress");
     if (p == j->end() || !p->is_number_integer()) return 0;

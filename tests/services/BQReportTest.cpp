@@ -4,6 +4,8 @@
 #include "engine/runtime/Log.h"
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
+#include "framework/Main.h"
+#include "services/ADMgr.h"
 #include "framework/PrefUtil.h"
 #include "framework/TagMgr.h"
 #include "platform/Attribution.h"
@@ -197,3 +199,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStatisticsGateTest,
                                          GateCase{"DebugBuildForcedToRelease", true, true, false, false},
                                          GateCase{"TestDevice", false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BQReportTest, TimeAwayWhileAnAdShowedCountsAsPlayTimeAndAnOrdinaryResumeAddsNothing) {
+    DataMgr::Init();
+    BQReport::Init();
+    Game::Main::OnAppPauseEvent.Invoke(true);
+    clock->Advance(30.6);
+    Game::Main::OnAppPauseEvent.Invoke(false);
+    EXPECT_EQ(BQReport::realGameTime(), 0) << "no ad was showing";
+
+    Game::Main::OnAppPauseEvent.Invoke(true);
+    ADMgr::IsShowingAD = true;
+    clock->Advance(30.6);
+    Game::Main::OnAppPauseEvent.Invoke(false);
+    EXPECT_EQ(BQReport::realGameTime(), 30) << "whole seconds away";
+    EXPECT_FALSE(ADMgr::IsShowingAD);
+    EXPECT_EQ(BQReport::opengame_times(), 1);
+}
