@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PrefStore.h"
@@ -30,6 +31,7 @@ struct ReportBenchEnv {
         clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::SetClock(clock);
         Engine::MainThread::MarkCurrent();
+        Engine::Log::SetEcho(false);  // the milestones that the settled play time reaches
         std::ifstream in(Platform::Settings::DefaultPath());
         std::stringstream text;
         text << in.rdbuf();

@@ -216,3 +216,34 @@ TEST_F(BQReportTest, TimeAwayWhileAnAdShowedCountsAsPlayTimeAndAnOrdinaryResumeA
     EXPECT_FALSE(ADMgr::IsShowingAD);
     EXPECT_EQ(BQReport::opengame_times(), 1);
 }
+
+namespace {
+struct QuestionRecord {
+    std::string Answer;
+};
+// The board's word as the behaviour row reads it.
+struct Word {
+    bool horizontal;
+    QuestionRecord question;
+    std::string group;
+    bool IsHorizontal() const { return horizontal; }
+    const QuestionRecord& Question() const { return question; }
+    std::string GetVerticalGroupAnswer() const { return group; }
+};
+}  // namespace
+
+TEST_F(BQReportTest, ABehaviourRowNamesAHorizontalWordByItsAnswerAVerticalOneByItsGroupAndNoneByNothing) {
+    DataMgr::Init();
+    Word across{true, {"OCEAN"}, ""};
+    Word down{false, {"SEA"}, "SEASHELL"};
+    BQReport::PlayBehaviorInfo(BQReport::ClickType::player_manual, &across, static_cast<const Word*>(nullptr), 1);
+    ASSERT_TRUE(collector.Settle());
+    BQReport::PlayBehaviorInfo(BQReport::ClickType::click_next, &down, &across, 2);
+    auto rows = Sent("PlayBehaviorInfo");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["current_word"], "OCEAN");
+    EXPECT_EQ(rows[0]["before_word"], "");
+    EXPECT_EQ(rows[1]["current_word"], "SEASHELL");
+    EXPECT_EQ(rows[1]["before_word"], "OCEAN");
+    EXPECT_EQ(rows[1]["click_type"], "click_next");
+}
