@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ TEST_F(AnalyticsTest, StartUpPostsTheLoadingStepAndTheActiveUserOverHttps) {
         EXPECT_EQ(r.method, "POST");
         EXPECT_EQ(r.Header("Content-Type"), "application/json");
     }
+    ASSERT_TRUE(collector->Settle());
     EXPECT_TRUE(harness->Logs().Contains("analytics: UserActive delivered (200)"));
 }
 
@@ -94,6 +96,7 @@ TEST_F(AnalyticsTest, PlayTimePostsTheRetentionRowsOfTheShippedTable) {
     ASSERT_TRUE(collector->Settle());
     auto rows = collector->Rows("RetentionTimeInfo");
     ASSERT_EQ(rows.size(), 2u) << "the thresholds 60 and 180 of the shipped table";
+    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a["retention_time"] < b["retention_time"]; });
     EXPECT_EQ(rows[0]["retention_time"], 60);
     EXPECT_EQ(rows[1]["retention_time"], 180);
     EXPECT_EQ(rows[1]["opengame_times"], 1);
