@@ -9,6 +9,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -106,7 +107,9 @@ void LoadPalette(const std::string& root) {
     std::string error;
     if (std::filesystem::exists(root + "/Palette.json")) {
         auto text = detail::ReadWholeFile(root + "/Palette.json", error);
-        Json json = text ? Json::parse(*text, nullptr, false) : Json();
+        auto read = text ? JsonInput::Read(*text, JsonKind::Asset, "Palette.json") : JsonInput::Result{};
+        if (!read && error.empty()) error = read.error;
+        Json json = read ? std::move(*read.value) : Json();
         if (!json.is_object()) {
             Log::Error("Assets: Palette.json is not a JSON object of colours" + (error.empty() ? "" : ": " + error));
         } else {
