@@ -1,44 +1,14 @@
 #include "app/GameBoot.h"
 
-#include <filesystem>
-
-#include "engine/net/HttpClient.h"
 #include "framework/AppPaths.h"
 #include "framework/Main.h"
-#include "platform/Attribution.h"
-#include "platform/CloudStore.h"
-#include "platform/CrashReporter.h"
-#include "platform/NativeDevice.h"
-#include "platform/RemoteConfigStandIn.h"
-#include "platform/Settings.h"
+#include "platform/DesktopStandIns.h"
 
 namespace Game {
-namespace {
-
-// The desktop's stand-ins for the outside services, each keeping its state in the data folder.
-void InstallDesktopStandIns(const std::string& dataFolder) {
-    const std::filesystem::path folder(dataFolder);
-    Framework::AppPaths::SetPersistentDataPath(folder);
-    Platform::NativeDevice::Install(std::make_shared<Platform::NativeDeviceStandIn>(dataFolder));
-    Platform::CrashReporter::Install(Platform::FileCrashReporter::Open((folder / "crash_report.log").string()));
-    if (auto cloud = Platform::LocalCloudStore::Open((folder / "cloud.db").string()))
-        Platform::CloudStore::Install(std::move(cloud));
-    Platform::RemoteConfig::Install(
-        std::make_unique<Platform::RemoteConfigStandIn>(dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
-    Platform::InstallDesktopEventServices(dataFolder);
-    // The loopback collector (tools/collector) writes its CA file into the data folder; the game
-    // trusts it besides the system's roots, with every check still on.
-    if (Platform::Settings::Has("ExtraCaFile")) {
-        std::error_code ec;
-        auto ca = folder / Platform::Settings::Get("ExtraCaFile");
-        if (std::filesystem::is_regular_file(ca, ec)) Engine::HttpClient::SetExtraCaFile(ca.string());
-    }
-}
-
-}  // namespace
 
 void Boot(const BootSettings& settings) {
-    InstallDesktopStandIns(settings.dataFolder);
+    Framework::AppPaths::SetPersistentDataPath(settings.dataFolder);
+    Platform::InstallDesktopStandIns(settings.dataFolder);
     BootGame();
 }
 

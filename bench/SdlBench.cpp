@@ -21,10 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/storage/PrefStore.h"
-#include "framework/LoginScene.h"
 #include "framework/AppPaths.h"
+#include "framework/LoginScene.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
+#include "platform/DesktopStandIns.h"
 
 using namespace Engine;
 
@@ -142,6 +143,7 @@ const LoginBoot& BootToLogin() {
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
         Framework::AppPaths::SetPersistentDataPath(folder);
+        Platform::InstallDesktopStandIns(folder);
         Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {

@@ -134,7 +134,11 @@ bool Read(const Json& json, std::string_view key, Color& out) {
     if (!j) return false;
     if (j->is_string()) {
         auto c = Color::Parse(j->get<std::string>());
-        if (!c) return false;
+        if (!c) {
+            Problem("\"" + std::string(key) + "\" has no colour \"" + j->get<std::string>() + "\"" +
+                    (j->get<std::string>().starts_with("@") ? " in the palette (Palette.json)" : ""));
+            return false;
+        }
         out = *c;
         return true;
     }
