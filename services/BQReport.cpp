@@ -89,6 +89,7 @@ int LastEnterLevelID() { return DataMgr::localData ? DataMgr::localData->LastEnt
 // The city row's first level minus one; 0, logged, for a city the table lacks.
 int CityStartMinusOne(int cityId) {
     auto rows = Framework::ConfigMgr::GetAll<Config::CityConfig>();
+    if (!rows) return 0;  // before the tables are loaded
     if (auto* row = Config::FindRowById(rows.get(), cityId, "CityConfig")) return row->StartLevel - 1;
     return 0;
 }
