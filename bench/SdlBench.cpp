@@ -21,9 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/storage/PrefStore.h"
+#include "framework/AppPaths.h"
 #include "framework/LoginScene.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
+#include "platform/DesktopStandIns.h"
 
 using namespace Engine;
 
@@ -140,7 +142,9 @@ const LoginBoot& BootToLogin() {
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
-        Game::BootGame(Game::BootOptions{folder});
+        Framework::AppPaths::SetPersistentDataPath(folder);
+        Platform::InstallDesktopStandIns(folder);
+        Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {
             return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&

@@ -20,6 +20,9 @@ public:
 
     // The placement of the ad being shown; None when no ad is showing.
     static inline ADLocation curLocation = ADLocation::None;
+    // Set from the showing of an ad until the next resume of the application; the analytics
+    // reporter counts the time away as play time then and clears it.
+    static inline bool IsShowingAD = false;
 
     static void ShowBanner() { ++s_ShowBannerCount; }
     static void HideBanner() { ++s_HideBannerCount; }

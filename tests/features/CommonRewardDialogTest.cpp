@@ -9,8 +9,8 @@
 #include "framework/PrefUtil.h"
 #include "framework/UITips.h"
 #include "engine/runtime/Log.h"
-#include "services/BQReport.h"
-#include "services/ReportMgr.h"
+#include "platform/Attribution.h"
+#include "support/RowCollector.h"
 #include "tests/features/RewardTestEnv.h"
 
 using Framework::CommonRewardDialog;
@@ -190,10 +190,13 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
     EXPECT_EQ(Find(dialog, "Content/UI/Reward_root/Layout_Top")->ChildCount(), 2u) << "the bonus icon joins the row";
     EXPECT_EQ(Count(EItemType::Bulb), bulbs) << "granted only at the claim";
 
+    TestSupport::RowCollector collector;
     Claim(dialog);
     EXPECT_EQ(Count(EItemType::Bulb), bulbs + 2);
-    ASSERT_FALSE(BQReport::RewardCalls().empty());
-    EXPECT_EQ(BQReport::RewardCalls().back().source, ItemSource::SignVideo);
+    ASSERT_TRUE(collector.WaitForRows("GetReward", 2));
+    std::vector<std::string> sources;
+    for (auto& row : collector.Rows("GetReward")) sources.push_back(row["get_source"]);
+    EXPECT_NE(std::find(sources.begin(), sources.end(), "SignVideo"), sources.end()) << "the bonus with its own source";
     EXPECT_TRUE(RunUntil([&] { return dialog->IsClosed(); }, 5));
 }
 
@@ -235,12 +238,17 @@ TEST_F(CommonRewardDialogTest, TheTimeLimitedBeeLightsItsMarkAddsNothingAndClose
 }
 
 TEST_F(CommonRewardDialogTest, APurchaseClaimIsReportedWithItsOrderId) {
+    TestSupport::RowCollector collector;
+    auto sdk = Platform::InstallRecordingEventServices();
     PurchaseMgr::curOrderId = "GPA.77";
     ShowReward({{EItemType::Coin, 10}}, std::nullopt, ADLocation::None, ItemSource::InShopBuy);
     Settle();
     Claim(Dialogs()[0]);
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "PurchaseItemClaimed");
-    EXPECT_EQ(BQReport::RewardCalls().back().orderId, std::optional<std::string>("GPA.77"));
+    auto events = sdk->Of("analytics");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().args["name"], "purchase_item_claimed");
+    ASSERT_TRUE(collector.WaitForRows("GetReward", 1));
+    EXPECT_EQ(collector.Rows("GetReward").back()["order_id"], "GPA.77");
 }
 
 TEST_F(CommonRewardDialogTest, DialogsOfTheIconTemplateShowOnlyTheirOwnIcon) {
