@@ -29,6 +29,8 @@
 #include "framework/ThreadMgr.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "engine/net/HttpClient.h"
+#include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
@@ -183,6 +185,14 @@ void BootGame(const BootOptions& options) {
             Platform::CloudStore::Install(std::move(cloud));
         Platform::RemoteConfig::Install(
             std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
+        Platform::InstallDesktopEventServices(options.dataFolder);
+        // The loopback collector (tools/collector) writes its CA file into the data folder; the game
+        // trusts it besides the system's roots, with every check still on.
+        if (Platform::Settings::Has("ExtraCaFile")) {
+            std::error_code ec;
+            auto ca = folder / Platform::Settings::Get("ExtraCaFile");
+            if (fs::is_regular_file(ca, ec)) Engine::HttpClient::SetExtraCaFile(ca.string());
+        }
     }
 
     auto* entry = Engine::GameObject::Create("Main");

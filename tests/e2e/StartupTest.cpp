@@ -29,11 +29,11 @@
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "services/ADMgr.h"
-#include "services/BQReport.h"
 #include "services/DataUpdateDialog.h"
-#include "services/ReportMgr.h"
 #include "services/SyncDataDialogUI.h"
+#include "platform/Attribution.h"
 #include "support/Harness.h"
+#include "support/RowCollector.h"
 
 using Framework::DataMgr;
 using Framework::SceneMgr;
@@ -65,6 +65,7 @@ protected:
         auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
         crash = reporter.get();
         Platform::CrashReporter::Install(std::move(reporter));
+        sdk = Platform::InstallRecordingEventServices();
         if (beforeBoot) beforeBoot();
         ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
     }
@@ -83,6 +84,12 @@ protected:
             [] { return std::dynamic_pointer_cast<T>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, limit);
     }
     double Now() const { return Engine::Time::RealtimeSinceStartup(); }
+    // The product-analytics events sent so far, by name.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (auto& c : sdk->Of("analytics")) names.push_back(c.args["name"]);
+        return names;
+    }
 
     struct BarValue {
         float value;
@@ -91,6 +98,8 @@ protected:
     Harness::Options options;
     std::unique_ptr<Harness> harness;
     std::function<void()> beforeBoot;
+    TestSupport::RowCollector collector;
+    std::shared_ptr<Platform::SdkCallRecorder> sdk;
     std::shared_ptr<Platform::FakeNativeDevice> device;
     Platform::LocalCloudStore* cloud = nullptr;
     Platform::RecordingCrashReporter* crash = nullptr;
@@ -113,8 +122,9 @@ TEST_F(StartupTest, TheBarRisesWithTheFourPreloadAtlasesThenWaitsASecondBeforeIt
     ExpectBar({0, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f, 1}, seen);
     ASSERT_EQ(barValues.size(), 7u);
     EXPECT_GE(barValues[6].at - barValues[5].at, 1.0) << "1 comes no sooner than 1000 ms after 0.9";
-    EXPECT_EQ(ReportMgr::EventCalls()[0], "Loading Begin");
-    EXPECT_EQ(ReportMgr::EventCalls()[1], "Loading end");
+    ASSERT_GE(EventNames().size(), 2u);
+    EXPECT_EQ(EventNames()[0], "Loading Begin");
+    EXPECT_EQ(EventNames()[1], "Loading end");
 }
 
 // The shipped assets without the catalogue that labels the atlases.
@@ -153,7 +163,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     Boot();
     ASSERT_TRUE(harness->RunUntil([] { return SceneMgr::IsSceneChanging(); }, 20));
     EXPECT_EQ(Engine::Prefs::Get().GetInt("LocalData.GuideFirstHome", 0), 1) << "stored before level 1 opens";
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "tutorial_begin");
+    ASSERT_FALSE(EventNames().empty());
+    EXPECT_EQ(EventNames().back(), "tutorial_begin");
     EXPECT_TRUE(harness->IsActive("LoadingUI/Bg/Img_Logo")) << "the full loading screen";
     EXPECT_TRUE(harness->IsActive("LoadingUI/Progress"));
 
@@ -162,7 +173,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     ASSERT_TRUE(RunUntilScene<ThemedPuzzleScene>(5));
     EXPECT_GE(Now() - ready, 0.95) << "the first-play look holds a second";
     EXPECT_FALSE(LoadingUI::IsShown());
-    EXPECT_EQ(BQReport::UserActiveCount(), 1);
+    ASSERT_TRUE(collector.WaitForRows("UserActive", 1));
+    EXPECT_EQ(collector.Rows("UserActive").size(), 1u);
 }
 
 struct GuestCase {
@@ -184,8 +196,8 @@ TEST_P(ReturningGuestTest, LandsOnTheLoginScene) {
     EXPECT_EQ(UIMgr::Count<Game::LoginUI>(), 1);
     EXPECT_TRUE(harness->IsActive("PlayButton/BtnPress"));
     EXPECT_FALSE(LoadingUI::IsShown()) << "the first scene change took the loading screen away";
-    EXPECT_TRUE(std::find(ReportMgr::EventCalls().begin(), ReportMgr::EventCalls().end(), "tutorial_begin") ==
-                ReportMgr::EventCalls().end());
+    auto names = EventNames();
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "tutorial_begin") == names.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReturningGuestTest,
