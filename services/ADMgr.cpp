@@ -11,8 +11,8 @@
 #include "framework/DataMgr.h"
 #include "framework/Main.h"
 #include "framework/UIMgr.h"
-#include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
+#include "framework/events/Subscriptions.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "platform/Attribution.h"
 #include "services/BQReport.h"
@@ -96,9 +96,15 @@ void ADMgr::Init() {
     a.OnAdPaid = [](AdData d) { OnAdPaid(d); };
     a.Init();
 
-    Game::Main::OnAppPauseEvent.Add(Engine::Delegate<void(bool)>::Free<&ADMgr::OnAppPause>());
-    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::OnDayChange,
-                                                   Engine::Delegate<void()>::Free<&ADMgr::OnDayChange>());
+    Subscriptions().Add(Game::Main::OnAppPauseEvent, Engine::Delegate<void(bool)>::Free<&ADMgr::OnAppPause>());
+    Subscriptions().Add(GlobalEvents::OnDayChange, Engine::Delegate<void()>::Free<&ADMgr::OnDayChange>());
+}
+
+Framework::Subscriptions& ADMgr::Subscriptions() {
+    // Never destroyed: the signals it names are statics too, and the order in which statics go at
+    // exit is not ours to choose.
+    static auto* subscriptions = new Framework::Subscriptions();
+    return *subscriptions;
 }
 
 const ADMgr::ADConfigWrapper* ADMgr::Wrapper(ADLocation location) {

@@ -13,6 +13,10 @@
 #include "services/AdAdapter.h"
 #include "services/AdRules.h"
 
+namespace Framework {
+class Subscriptions;
+}
+
 // The ad manager: the placement rules, the show flow with its reward and close callbacks, the
 // banner, the interstitial shown when the player comes back, and ad revenue sent to the reporters.
 // It speaks only to its adapter.
@@ -63,6 +67,7 @@ public:
 private:
     static void OnDayChange();
     static void OnAppPause(bool paused);
+    static Framework::Subscriptions& Subscriptions();
     static void OnAdFailedLoaded(AdType type, const std::string& message, const std::string& description);
     static void OnAdClosed(const AdData& data);
     static void OnAdFailedToDisplay(const AdData& data);
