@@ -53,6 +53,8 @@ public:
     void RaiseHidden(AdFormatKind kind, const std::string& unit) { EmitHidden(kind, unit); }
     void RaiseReward(AdFormatKind kind, const std::string& unit) { EmitReward(kind, unit); }
     void RaiseLoaded(AdFormatKind kind, const std::string& unit) { FinishLoad(kind, unit, true); }
+    // Every loaded ad is gone (as when they expire): nothing is ready until the next load.
+    void DropLoadedAds() { m_Loaded.clear(); }
 
     void SetHasUserConsent(bool consent) override;
     void SetIsAgeRestrictedUser(bool restricted) override;
