@@ -32,6 +32,7 @@
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "engine/net/HttpClient.h"
+#include "platform/AdMediationStandIn.h"
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
@@ -201,6 +202,7 @@ void BootGame(const BootOptions& options) {
         Platform::RemoteConfig::Install(
             std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
         Platform::InstallDesktopEventServices(options.dataFolder);
+        Platform::AdMediation::Install(std::make_unique<Platform::AdMediationStandIn>());
         // The loopback collector (tools/collector) writes its CA file into the data folder; the game
         // trusts it besides the system's roots, with every check still on.
         if (Platform::Settings::Has("ExtraCaFile")) {
