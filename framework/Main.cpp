@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
 #include "features/EmailSystem.h"
+#include "features/HomeComponents.h"
 #include "features/HomeScene.h"
 #include "features/PurchaseMgr.h"
 #include "framework/AppPaths.h"
@@ -31,6 +32,7 @@
 #include "modes/ThemedPuzzleSystem.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
@@ -167,6 +169,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterHomeComponents();
 }
 
 void BootGame(const BootOptions& options) {
@@ -183,6 +186,7 @@ void BootGame(const BootOptions& options) {
             Platform::CloudStore::Install(std::move(cloud));
         Platform::RemoteConfig::Install(
             std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
+        Platform::LocalNotifications::Install(std::make_unique<Platform::DesktopLocalNotifications>(options.dataFolder));
     }
 
     auto* entry = Engine::GameObject::Create("Main");

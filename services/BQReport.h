@@ -55,6 +55,22 @@ public:
     static int UserActiveCount() { return s_UserActiveCount; }
     static int UpdateCount() { return s_UpdateCount; }
 
+    // ---- player features' rows (the least form until the analytics rows land: calls recorded) ---
+    // The shop entry point recorded before the shop opens and sent with a purchase.
+    static inline BQUserBuyEntry userBuyEntry = BQUserBuyEntry::None;
+    // The level-state row ("LevelPass", or "DailyInfo" in game mode Daily).
+    static void levelPass(int timeCost, BQLevelPassStatus status, int brainPower, int levelId, GameMode mode,
+                          const std::optional<std::string>& theme);
+    struct LevelPassCall {
+        int timeCost;
+        BQLevelPassStatus status;
+        int brainPower;
+        int levelId;
+        GameMode mode;
+        std::optional<std::string> theme;
+    };
+    static std::vector<LevelPassCall>& LevelPassCalls();
+
 private:
     static inline GamePosition s_GamePosition = GamePosition::None;
     static inline GamePosition s_LastGamePos = GamePosition::None;
