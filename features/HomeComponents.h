@@ -22,7 +22,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    bool WantsFrameCalls() const override { return false; }
 
 private:
     Engine::AssetHandle<Engine::Sprite> m_Handle;
@@ -79,7 +78,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    bool WantsFrameCalls() const override { return false; }
 
 private:
     void OnItemNumChanged(EItemType type, int amount);

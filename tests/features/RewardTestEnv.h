@@ -74,5 +74,15 @@ protected:
     static void Claim(const std::shared_ptr<Framework::BaseObject>& ui) {
         ASSERT_TRUE(Press(ui, "Content/UI/Btn/CommonBtn/BtnPress")) << "no claim button to press";
     }
+    // The oldest open UI of type T once its view exists (null when none comes within the limit).
+    template <class T>
+    std::shared_ptr<T> WaitOpen(double limitSeconds = 6) {
+        RunUntil([] {
+            auto ui = Framework::UIMgr::Get<T>();
+            return ui && ui->transform();
+        }, limitSeconds);
+        auto ui = Framework::UIMgr::Get<T>();
+        return ui && ui->transform() ? ui : nullptr;
+    }
     static int Count(EItemType type) { return Framework::ItemMgr::GetItemCountByType(type); }
 };
