@@ -52,7 +52,7 @@ constexpr CounterPaths kCounters[] = {
 };
 
 template <class T>
-T* Child(Engine::Transform* root, const char* path) {
+T* FindUnder(Engine::Transform* root, const char* path) {
     auto* t = root ? root->Find(path) : nullptr;
     if (!t) {
         Engine::Log::Warning(std::string("CommonRewardDialog: the view has no \"") + path + "\"");
@@ -189,21 +189,21 @@ std::vector<CommonRewardDialog*> CommonRewardDialog::OpenDialogs() {
 
 void CommonRewardDialog::BindView() {
     auto* root = transform();
-    m_ClaimBtn = Child<Engine::Button>(root, kClaimBtn);
-    m_ClaimHolder = Child<Engine::GameObject>(root, kClaimHolder);
-    m_VideoBtn = Child<Engine::Button>(root, kVideoBtn);
-    m_VideoHolder = Child<Engine::GameObject>(root, kVideoHolder);
-    if (auto* video = Child<Engine::Transform>(root, kVideoBtn)) m_VideoLabel = Child<Engine::Text>(video, kVideoLabel);
-    m_Title = Child<Engine::Text>(root, kTitle);
-    m_TopRow = Child<Engine::Transform>(root, kTopRow);
-    m_BottomRow = Child<Engine::Transform>(root, kBottomRow);
-    m_ProGroup = Child<Engine::GameObject>(root, kProGroup);
-    m_LimitMark = Child<Engine::GameObject>(root, kLimitMark);
-    m_FlyParent = Child<Engine::Transform>(root, kFlyParent);
+    m_ClaimBtn = FindUnder<Engine::Button>(root, kClaimBtn);
+    m_ClaimHolder = FindUnder<Engine::GameObject>(root, kClaimHolder);
+    m_VideoBtn = FindUnder<Engine::Button>(root, kVideoBtn);
+    m_VideoHolder = FindUnder<Engine::GameObject>(root, kVideoHolder);
+    if (auto* video = FindUnder<Engine::Transform>(root, kVideoBtn)) m_VideoLabel = FindUnder<Engine::Text>(video, kVideoLabel);
+    m_Title = FindUnder<Engine::Text>(root, kTitle);
+    m_TopRow = FindUnder<Engine::Transform>(root, kTopRow);
+    m_BottomRow = FindUnder<Engine::Transform>(root, kBottomRow);
+    m_ProGroup = FindUnder<Engine::GameObject>(root, kProGroup);
+    m_LimitMark = FindUnder<Engine::GameObject>(root, kLimitMark);
+    m_FlyParent = FindUnder<Engine::Transform>(root, kFlyParent);
     for (auto& c : kCounters) {
         auto& counter = m_Counters[c.type];
-        counter.target = Child<Engine::Transform>(root, c.target);
-        counter.text = Child<Engine::Text>(root, c.text);
+        counter.target = FindUnder<Engine::Transform>(root, c.target);
+        counter.text = FindUnder<Engine::Text>(root, c.text);
     }
 }
 
