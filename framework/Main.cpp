@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
 #include "features/EmailSystem.h"
+#include "features/HomeComponents.h"
 #include "features/HomeScene.h"
 #include "features/PurchaseMgr.h"
 #include "framework/AppPaths.h"
@@ -36,6 +37,7 @@
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
@@ -185,6 +187,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterHomeComponents();
 }
 
 void BootGame(const BootOptions& options) {
@@ -210,6 +213,7 @@ void BootGame(const BootOptions& options) {
             auto ca = folder / Platform::Settings::Get("ExtraCaFile");
             if (fs::is_regular_file(ca, ec)) Engine::HttpClient::SetExtraCaFile(ca.string());
         }
+        Platform::LocalNotifications::Install(std::make_unique<Platform::DesktopLocalNotifications>(options.dataFolder));
     }
 
     auto* entry = Engine::GameObject::Create("Main");

@@ -59,29 +59,39 @@ protected:
     static const std::vector<Framework::PendingReward>& Stored() {
         return Framework::DataMgr::localData->PendingRewards.Value();
     }
-    static Engine::Transform* Find(const std::shared_ptr<Framework::BaseUI>& ui, const char* path) {
+    static Engine::Transform* Find(const std::shared_ptr<Framework::BaseObject>& ui, const char* path) {
         auto* root = ui ? ui->transform() : nullptr;
         return root ? root->Find(path) : nullptr;
     }
-    static bool Active(const std::shared_ptr<Framework::BaseUI>& ui, const char* path) {
+    static bool Active(const std::shared_ptr<Framework::BaseObject>& ui, const char* path) {
         auto* t = Find(ui, path);
         return t && t->GetGameObject()->ActiveInHierarchy();
     }
-    static std::string TextAt(const std::shared_ptr<Framework::BaseUI>& ui, const char* path) {
+    static std::string TextAt(const std::shared_ptr<Framework::BaseObject>& ui, const char* path) {
         auto* t = Find(ui, path);
         auto* text = t ? t->GetComponent<Engine::Text>() : nullptr;
         return text ? text->PlainText() : std::string();
     }
     // Presses a button the way its click would (interactable or not is the button's business).
-    static bool Press(const std::shared_ptr<Framework::BaseUI>& ui, const char* path) {
+    static bool Press(const std::shared_ptr<Framework::BaseObject>& ui, const char* path) {
         auto* t = Find(ui, path);
         auto* button = t ? t->GetComponent<Engine::Button>() : nullptr;
         if (!button || !t->GetGameObject()->ActiveInHierarchy()) return false;
         button->onClick.Invoke();
         return true;
     }
-    static void Claim(const std::shared_ptr<Framework::BaseUI>& ui) {
+    static void Claim(const std::shared_ptr<Framework::BaseObject>& ui) {
         ASSERT_TRUE(Press(ui, "Content/UI/Btn/CommonBtn/BtnPress")) << "no claim button to press";
+    }
+    // The oldest open UI of type T once its view exists (null when none comes within the limit).
+    template <class T>
+    std::shared_ptr<T> WaitOpen(double limitSeconds = 6) {
+        RunUntil([] {
+            auto ui = Framework::UIMgr::Get<T>();
+            return ui && ui->transform();
+        }, limitSeconds);
+        auto ui = Framework::UIMgr::Get<T>();
+        return ui && ui->transform() ? ui : nullptr;
     }
     static int Count(EItemType type) { return Framework::ItemMgr::GetItemCountByType(type); }
 };
