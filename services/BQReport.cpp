@@ -539,16 +539,3 @@ std::vector<double> BQReport::bannerDatas() {
     return Framework::PrefUtil::GetObject<std::vector<double>>("bannerDatas", {});
 }
 
-// ---- player features' rows -----------------------------------------------------------------------
-
-std::vector<BQReport::LevelPassCall>& BQReport::LevelPassCalls() {
-    static std::vector<LevelPassCall> calls;
-    return calls;
-}
-
-void BQReport::levelPass(int timeCost, BQLevelPassStatus status, int brainPower, int levelId, GameMode mode,
-                         const std::optional<std::string>& theme) {
-    auto& calls = LevelPassCalls();
-    if (calls.size() >= 256) calls.erase(calls.begin());
-    calls.push_back({timeCost, status, brainPower, levelId, mode, theme});
-}

@@ -122,21 +122,6 @@ public:
 
     static constexpr const char* FunnelIndexKey = "BQReport.funnelIndex";
 
-    // ---- player features' rows (the least form until the analytics rows land: calls recorded) ---
-    // The shop entry point recorded before the shop opens and sent with a purchase.
-    static inline BQUserBuyEntry userBuyEntry = BQUserBuyEntry::None;
-    // The level-state row ("LevelPass", or "DailyInfo" in game mode Daily).
-    static void levelPass(int timeCost, BQLevelPassStatus status, int brainPower, int levelId, GameMode mode,
-                          const std::optional<std::string>& theme);
-    struct LevelPassCall {
-        int timeCost;
-        BQLevelPassStatus status;
-        int brainPower;
-        int levelId;
-        GameMode mode;
-        std::optional<std::string> theme;
-    };
-    static std::vector<LevelPassCall>& LevelPassCalls();
 
 private:
     template <class Word>

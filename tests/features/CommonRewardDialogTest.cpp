@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Attribution.h"
 #include "tests/support/RowCollector.h"
 
@@ -194,8 +196,9 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
 
     Claim(dialog);
     EXPECT_EQ(Count(EItemType::Bulb), bulbs + 2);
-    ASSERT_TRUE(rows.WaitForRows("GetReward", 2)) << "the reward, then its bonus";
-    EXPECT_EQ(rows.Rows("GetReward").back()["get_source"], "SignVideo");
+    ASSERT_TRUE(rows.WaitForRows("GetReward", 2)) << "the reward and its bonus";
+    auto got = rows.Rows("GetReward");  // two POSTs: either may arrive first
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](auto& r) { return r["get_source"] == "SignVideo"; }));
     EXPECT_TRUE(RunUntil([&] { return dialog->IsClosed(); }, 5));
 }
 
