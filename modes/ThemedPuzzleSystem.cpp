@@ -4,6 +4,11 @@
 
 #include "board/LevelReader.h"
 #include "board/ThemedPuzzleLevel.h"
+
+#include <algorithm>
+
+#include "engine/storage/PrefStore.h"
+
 #include "board/ThemedPuzzleScene.h"
 #include "config/CityConfig.h"
 #include "config/ConfigLookup.h"
@@ -76,4 +81,18 @@ void ThemedPuzzleSystem::OnRemoteConfigActivated() {
 
 void ThemedPuzzleSystem::OnCityIdChanged() {
     ThemePuzzleRemoteDataFetcher::DefaultInstance().StartFetchCurAndNextCityLevels();
+}
+
+// ---- what the home screen uses -------------------------------------------------------------------
+
+int ThemedPuzzleSystem::GetThemedPuzzleLevelProgress(int levelId) const {
+    const auto& done = Framework::DataMgr::CurrentCityLevelList();
+    if (std::find(done.begin(), done.end(), levelId) != done.end()) return 100;
+    return Engine::Prefs::Get().GetInt("LevelProgressKey" + std::to_string(levelId), 0);
+}
+
+Engine::Task<void> ThemedPuzzleSystem::EnterThemedPuzzleGame(int levelId) {
+    gameMode = GameMode::Main;
+    currentLevelID = levelId;
+    co_await Framework::SceneMgr::ChangeScene<ThemedPuzzleScene>(LoadingType::Game);
 }

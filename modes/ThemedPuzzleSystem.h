@@ -43,6 +43,19 @@ public:
     // it is refused (logged).
     std::shared_ptr<ThemedPuzzleLevel> GetPlayingPuzzleLevel(int levelId);
 
+    // ---- what the home screen uses (the least form until the world progression lands) ---------
+    // What the home screen greets after a login: 0 nothing, 1 a new player's first login, 2 a
+    // login that loaded an existing record.
+    int loginState = 0;
+    int currentLevelProgressBeforePlay = 0;
+    // 100 for a level in the current city's completed list; else its stored "LevelProgressKey"
+    // value, 0 when there is none.
+    int GetThemedPuzzleLevelProgress(int levelId) const;
+    // Game mode Main, the level noted as current, and the switch to the level scene.
+    Engine::Task<void> EnterThemedPuzzleGame(int levelId);
+    // Leaving a level for home; the level's pictures are kept for now.
+    void ExitLevel() {}
+
 private:
     void OnRemoteConfigActivated();
     void OnCityIdChanged();

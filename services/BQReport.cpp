@@ -262,10 +262,14 @@ void BQReport::Init() {
 
 void BQReport::OnAppPause(bool paused) {
     float now = float(Engine::Time::RealtimeSinceStartup());
-    if (!paused && ADMgr::IsShowingAD) {
-        ADMgr::IsShowingAD = false;
-        auto& s = S();
-        s.realGame = s.realGame + int(std::trunc(now - s_PauseTimestamp));
+    if (!paused) {
+        // Time away is play time only when an ad was on screen as the game went away; an ad shown
+        // on this very resume keeps its mark for its own time away.
+        if (ADMgr::TakeAdOnScreenAtPause()) {
+            auto& s = S();
+            s.realGame = s.realGame + int(std::trunc(now - s_PauseTimestamp));
+        }
+        if (ADMgr::curLocation == ADLocation::None) ADMgr::IsShowingAD = false;
     }
     s_PauseTimestamp = now;
 }
@@ -545,3 +549,4 @@ std::vector<double> BQReport::bannerDatas() {
     if (s.banner) return s.banner->Value();
     return Framework::PrefUtil::GetObject<std::vector<double>>("bannerDatas", {});
 }
+

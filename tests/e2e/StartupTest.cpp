@@ -317,7 +317,7 @@ TEST_F(LoginScreenTest, PauseAndResumeAreRaisedBeforeThePlayPeriodChanges) {
     Engine::FrameLoop::SetPaused(false);
     EXPECT_EQ(DataMgr::SignTimes(), signsBefore + 1) << "a new play period started";
     EXPECT_EQ(seen, (std::vector<std::string>{"pause before end", "resume before start"}));
-    EXPECT_EQ(ADMgr::PauseEventCount(), 2) << "the ad manager listens";
+    EXPECT_TRUE(ADMgr::IsInited()) << "the ad manager listens (its pause rule is tested with the ads)";
 }
 
 class SlowLoadingTest : public StartupTest {
@@ -346,10 +346,13 @@ TEST_F(StartupTest, AColdStartOnANewDayResetsTheAdCountsThroughTheAdManager) {
     Framework::OnlineData record;
     record.LastSignDate = Engine::DateTime(2025, 12, 31, 0, 0, 0, Engine::DateTimeKind::Local);
     StoreRecord(record);
+    Engine::Prefs::Get().SetInt("ADTodayShowCount1", 5);  // yesterday's shop videos
     Boot();
     ASSERT_TRUE(RunUntilScene<Game::LoginScene>());
     EXPECT_EQ(DataMgr::SignDays(), 1);
-    EXPECT_EQ(ADMgr::DayChangeCount(), 1) << "the ad manager already listened to the first play period";
+    EXPECT_EQ(ADMgr::TodayShowCount(ADLocation::InShopVideo), 0)
+        << "the ad manager already listened to the first play period";
+    EXPECT_EQ(Engine::Prefs::Get().GetInt("ADTodayShowCount1", -1), 0);
 }
 
 TEST_F(StartupTest, ANativeLayerThatNeverAnswersDelaysStartUpOnlyUntilTheTimeOut) {

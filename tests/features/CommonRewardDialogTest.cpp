@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/Attribution.h"
+#include "tests/support/RowCollector.h"
+
 #include <filesystem>
 
 #include "engine/ui/Canvas.h"
@@ -49,7 +54,7 @@ TEST_F(CommonRewardDialogTest, ShowStoresTheRewardAtOnceBeforeItsViewExists) {
 }
 
 TEST_F(CommonRewardDialogTest, OpenedDirectlyWithThreeArgumentsStoresLocationNoneAndOffersNoVideo) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+    AdsReady();
     UIMgr::Open<CommonRewardDialog>(std::vector<ItemData>{{EItemType::Coin, 20}}, "Bought", ItemSource::InShopBuy);
     Settle();
     ASSERT_EQ(Stored().size(), 1u);
@@ -172,10 +177,7 @@ TEST_F(CommonRewardDialogTest, TheOlderDialogDrawsOnTop) {
 }
 
 TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsSource) {
-    ADMgr::canShowAnswer = [](AdType type, ADLocation location, bool ignoreReady) {
-        return type == AdType::Reward && location == ADLocation::SignVideo && !ignoreReady;
-    };
-    ADMgr::showAnswer = [](AdType, ADLocation, ADMgr::Callback reward, ADMgr::Callback) { reward(); };
+    AdsReady({ADLocation::SignVideo});
     int bulbs = Count(EItemType::Bulb);
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 2, true), ADLocation::SignVideo);
     Settle();
@@ -183,6 +185,7 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
     ASSERT_TRUE(Active(dialog, kVideoHolder));
     EXPECT_EQ(TextAt(dialog, "Content/UI/Btn/VideoBtn/BtnPress/Img_Bg/Icon/Text"), "+2");
     ASSERT_TRUE(Press(dialog, kVideoBtn));
+    Frames(6);  // the video plays to its end
     EXPECT_FALSE(Active(dialog, kVideoHolder));
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored()[0].adItem, std::optional<ItemData>(ItemData(EItemType::Bulb, 2, true)));
@@ -215,10 +218,10 @@ TEST_F(CommonRewardDialogTest, ABonusAtAPlacementWithoutASourceIsShownButNotGran
 }
 
 TEST_F(CommonRewardDialogTest, NoVideoButtonWithoutABonusAmountOrAnAd) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+    auto& ads = AdsReady();
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 0, true), ADLocation::SignVideo);
     Settle();
-    ADMgr::canShowAnswer = nullptr;
+    ads.DropLoadedAds();
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 2, true), ADLocation::SignVideo);
     Settle();
     ASSERT_EQ(Dialogs().size(), 2u);

@@ -10,6 +10,7 @@
 #include "framework/events/GlobalEvents.h"
 #include "platform/Device.h"
 #include "services/ADMgr.h"
+#include "tests/support/ScriptedAds.h"
 #include "platform/Attribution.h"
 #include "tests/framework/DataTestEnv.h"
 
@@ -266,14 +267,15 @@ TEST_F(DataMgrTest, APlayPeriodAddsItsWholeSeconds) {
 }
 
 TEST_F(DataMgrTest, GrantingAdRemovalSetsTheFlagAndHidesTheBannerOnce) {
+    auto& ads = TestSupport::InstallScriptedAds();
     DataMgr::Init();
     UIMgr::ReSize(40, 250);
     ItemMgr::AddItem(EItemType::RemoveAD, 1, ItemSource::InShopBuy, false, true, false);
     EXPECT_TRUE(DataMgr::IsRemoveAd());
     EXPECT_EQ(StoredRecord()["IsRemoveAd"], true);
-    EXPECT_EQ(ADMgr::HideBannerCount(), 1);
+    EXPECT_EQ(ads.CountCalls("HideBanner"), 1u);
     EXPECT_EQ(UIMgr::TopInset(), 0);
     EXPECT_EQ(UIMgr::BottomInset(), 0);
     DataMgr::Save();
-    EXPECT_EQ(ADMgr::HideBannerCount(), 1) << "only the change hides the banner";
+    EXPECT_EQ(ads.CountCalls("HideBanner"), 1u) << "only the change hides the banner";
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "features/PlaceholderWindow.h"
+
+namespace Game {
+
+// Announces the country the player has just reached. Args: (country id).
+// NOTE: minimal for now: the country's name and a continue button that closes it.
+class ThemedPuzzleWorldUnlock : public PlaceholderWindow {
+public:
+    std::string ResPath() const override { return "Map/EpisodeUnlockDialog"; }
+    std::string closeAnim() const override { return {}; }
+    void OnCreatedAsync(const Framework::Args& args) override;
+
+    int countryId = 0;
+
+protected:
+    void OnButton() override;
+};
+
+}  // namespace Game
