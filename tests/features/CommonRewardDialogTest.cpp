@@ -11,6 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "services/BQReport.h"
 #include "services/ReportMgr.h"
+#include "platform/CloudStore.h"
 #include "tests/features/RewardTestEnv.h"
 
 using Framework::CommonRewardDialog;
@@ -241,6 +242,26 @@ TEST_F(CommonRewardDialogTest, APurchaseClaimIsReportedWithItsOrderId) {
     Claim(Dialogs()[0]);
     EXPECT_EQ(ReportMgr::EventCalls().back(), "PurchaseItemClaimed");
     EXPECT_EQ(BQReport::RewardCalls().back().orderId, std::optional<std::string>("GPA.77"));
+}
+
+TEST_F(CommonRewardDialogTest, AClaimWithAnOrderIdUploadsTheRecordEvenWithoutTheSyncMark) {
+    auto store = Platform::LocalCloudStore::Open(":memory:");
+    auto* cloud = store.get();
+    Platform::CloudStore::Install(std::move(store));
+    Framework::DataMgr::SetPlatformId("fb-1");
+    CommonRewardDialog::needSync = false;
+    ShowReward({{EItemType::Coin, 10}});
+    Settle();
+    Claim(Dialogs()[0]);
+    Frames(10);
+    EXPECT_FALSE(cloud->Peek("Users", "fb-1")) << "an ordinary reward is not uploaded";
+
+    PurchaseMgr::curOrderId = "GPA.9";
+    ShowReward({{EItemType::Coin, 25}}, std::nullopt, ADLocation::None, ItemSource::BeeSaleBuy);
+    Settle();
+    Claim(Dialogs().back());
+    Frames(10);
+    EXPECT_TRUE(cloud->Peek("Users", "fb-1")) << "a purchase's grant reaches the cloud";
 }
 
 TEST_F(CommonRewardDialogTest, DialogsOfTheIconTemplateShowOnlyTheirOwnIcon) {
