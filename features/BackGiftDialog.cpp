@@ -14,13 +14,10 @@
 namespace Game {
 
 void BackGiftDialog::OnCreatedAsync(const Framework::Args&) {
-    auto* root = transform();
-    if (auto* t = root->Find("Content/CommonBtn/BtnPress")) m_Claim = t->GetComponent<Engine::Button>();
-    if (auto* b = m_Claim.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&BackGiftDialog::OnClaim>(this));
+    OnClick<&BackGiftDialog::OnClaim>(kClaim);
     m_Row = ShopSystem::GetRewardConfigByID(8001);
     if (m_Row)
-        if (auto* t = root->Find("Content/Coin/Text_Num"))
-            if (auto* text = t->GetComponent<Engine::Text>()) text->SetText("+" + std::to_string(m_Row->CoinCount));
+        if (auto* text = Child(kCoinText)) text->SetText("+" + std::to_string(m_Row->CoinCount));
 }
 
 void BackGiftDialog::OnClaim() {
@@ -40,10 +37,6 @@ void BackGiftDialog::OnClaim() {
     }
     Framework::UIMgr::Close(*this);
     EventUtil::EventDispatcher::TriggerEvent<>(GlobalEvents::RefreshBeeCountBar);
-}
-
-void BackGiftDialog::OnDestroy() {
-    if (auto* b = m_Claim.Get()) b->onClick.RemoveObject(this);
 }
 
 }  // namespace Game

@@ -51,13 +51,6 @@ std::vector<Framework::ItemData> Items(const Config::RewardConfig& row) {
 
 namespace {
 
-constexpr const char* kSlots[7] = {"Content/RewardUI/Top/One",      "Content/RewardUI/Top/Two",
-                                   "Content/RewardUI/Top/Three",    "Content/RewardUI/Center/Four",
-                                   "Content/RewardUI/Center/Five",  "Content/RewardUI/Center/Six",
-                                   "Content/RewardUI/Bottom/Week"};
-constexpr const char* kPropImages[5] = {"PropImages/CoinImage", "PropImages/FingerImage", "PropImages/BulbImage",
-                                        "PropImages/LightingImage", "PropImages/BeeImage"};
-
 template <class T>
 T* Get(Engine::Transform* root, const char* path) {
     auto* t = root ? root->Find(path) : nullptr;
@@ -71,12 +64,11 @@ T* Get(Engine::Transform* root, const char* path) {
 }  // namespace
 
 void DailySevenDaysRewardsUI::OnCreatedAsync(const Framework::Args&) {
-    auto* root = transform();
     for (size_t i = 0; i < 5; ++i)
-        if (auto* img = Get<Engine::Image>(root, kPropImages[i])) propImages[i] = img->GetSprite();
+        if (auto* img = Child(kPropImages[i])) propImages[i] = img->GetSprite();
     for (size_t d = 0; d < 7; ++d) {
         auto& slot = rewardItems[d];
-        slot.root = Get<Engine::Transform>(root, kSlots[d]);
+        slot.root = Child(kSlots[d]);
         slot.img = Get<Engine::Image>(slot.root.Get(), "Reward/Img");
         slot.text = Get<Engine::Text>(slot.root.Get(), "Reward/Text");
         if (SignIn::HasSecondPlace(int(d))) {
@@ -84,8 +76,7 @@ void DailySevenDaysRewardsUI::OnCreatedAsync(const Framework::Args&) {
             slot.text2 = Get<Engine::Text>(slot.root.Get(), "Reward/Text2");
         }
     }
-    tapBtn = Get<Engine::Button>(root, "Content/ClickArea");
-    if (auto* b = tapBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&DailySevenDaysRewardsUI::OnTap>(this));
+    OnClick<&DailySevenDaysRewardsUI::OnTap>(kTap);
 
     int signDays = Framework::DataMgr::SignDays();
     if (signDays < 1) return;
@@ -149,10 +140,6 @@ void DailySevenDaysRewardsUI::OnTap() {
         Framework::ItemData(EItemType(reward->ADItem), reward->ADItemCount, true);
     Framework::CommonRewardDialog::Show(SignIn::Items(*reward), reward->Title, ItemSource::SignReward, bonus,
                                         ADLocation::SignVideo, std::nullopt);
-}
-
-void DailySevenDaysRewardsUI::OnDestroy() {
-    if (auto* b = tapBtn.Get()) b->onClick.RemoveObject(this);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/PlayerSignConfig.h"
@@ -41,9 +42,21 @@ std::vector<Framework::ItemData> Items(const Config::RewardConfig& row);
 // dialog (with its video bonus) and closes the board.
 class DailySevenDaysRewardsUI : public Framework::BaseWindow {
 public:
+    using Path = Framework::ChildPath<Engine::Transform>;
+    static constexpr Path kSlots[7] = {{"Content/RewardUI/Top/One"},      {"Content/RewardUI/Top/Two"},
+                                       {"Content/RewardUI/Top/Three"},    {"Content/RewardUI/Center/Four"},
+                                       {"Content/RewardUI/Center/Five"},  {"Content/RewardUI/Center/Six"},
+                                       {"Content/RewardUI/Bottom/Week"}};
+    static constexpr Framework::ChildPath<Engine::Image> kPropImages[5] = {
+        {"PropImages/CoinImage"}, {"PropImages/FingerImage"}, {"PropImages/BulbImage"}, {"PropImages/LightingImage"},
+        {"PropImages/BeeImage"}};
+    static constexpr Framework::ChildPath<Engine::Button> kTap{"Content/ClickArea"};
+    static constexpr auto kPaths = std::tuple{kSlots[0], kSlots[1], kSlots[2], kSlots[3], kSlots[4], kSlots[5], kSlots[6],
+                                              kPropImages[0], kPropImages[1], kPropImages[2], kPropImages[3],
+                                              kPropImages[4], kTap};
+
     std::string ResPath() const override { return "SignReward/DailySevenDaysRewardsUI"; }
     void OnCreatedAsync(const Framework::Args& args) override;
-    void OnDestroy() override;
 
     int today = 0;
 
@@ -60,7 +73,6 @@ private:
     std::vector<Config::PlayerSignConfig> playerSignList;
     std::array<Slot, 7> rewardItems;
     std::array<Engine::SpritePtr, 5> propImages;
-    Engine::Ref<Engine::Button> tapBtn;
     bool m_Tapped = false;
 };
 

@@ -17,12 +17,9 @@
 namespace Game {
 
 void FanPageFollowDialog::OnCreatedAsync(const Framework::Args&) {
-    auto* root = transform();
-    if (auto* t = root->Find("Content/Get/BtnPress")) getBtn = t->GetComponent<Engine::Button>();
-    if (auto* t = root->Find("Content/CloseBtn/BtnPress")) closeBtn = t->GetComponent<Engine::Button>();
-    Main::OnAppPauseEvent.Add(Engine::Delegate<void(bool)>::Bind<&FanPageFollowDialog::OnAppPause>(this));
-    if (auto* b = getBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&FanPageFollowDialog::OnGet>(this));
-    if (auto* b = closeBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&FanPageFollowDialog::OnClose>(this));
+    Listen<&FanPageFollowDialog::OnAppPause>(Main::OnAppPauseEvent);
+    OnClick<&FanPageFollowDialog::OnGet>(kGet);
+    OnClick<&FanPageFollowDialog::OnClose>(kClose);
     config = ShopSystem::GetRewardConfigByID(7001);
     if (config) itemDatas = SubsidyDialog::GiftItems(*config);
 }
@@ -49,12 +46,6 @@ void FanPageFollowDialog::OnAppPause(bool paused) {
     Framework::CommonRewardDialog::Show(itemDatas, config ? config->Title : std::string(), ItemSource::FanPage,
                                         std::nullopt, ADLocation::None, std::nullopt);
     Framework::UIMgr::Close(*this);
-}
-
-void FanPageFollowDialog::OnDestroy() {
-    Main::OnAppPauseEvent.Remove(Engine::Delegate<void(bool)>::Bind<&FanPageFollowDialog::OnAppPause>(this));
-    if (auto* b = getBtn.Get()) b->onClick.RemoveObject(this);
-    if (auto* b = closeBtn.Get()) b->onClick.RemoveObject(this);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "config/RewardConfig.h"
@@ -15,9 +16,12 @@ namespace Game {
 // to the app after that grants the gift and closes the window.
 class FanPageFollowDialog : public Framework::BaseWindow {
 public:
+    static constexpr Framework::ChildPath<Engine::Button> kGet{"Content/Get/BtnPress"};
+    static constexpr Framework::ChildPath<Engine::Button> kClose{"Content/CloseBtn/BtnPress"};
+    static constexpr auto kPaths = std::tuple{kGet, kClose};
+
     std::string ResPath() const override { return "Basic/FanPageFollowDialog"; }
     void OnCreatedAsync(const Framework::Args& args) override;
-    void OnDestroy() override;
 
     std::optional<Config::RewardConfig> config;
     std::vector<Framework::ItemData> itemDatas;
@@ -29,8 +33,6 @@ private:
     void OnClose();
     void OnAppPause(bool paused);
 
-    Engine::Ref<Engine::Button> getBtn;
-    Engine::Ref<Engine::Button> closeBtn;
     bool m_Given = false;
 };
 

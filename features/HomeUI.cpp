@@ -26,21 +26,6 @@
 
 namespace {
 
-using Click = Engine::Delegate<void()>;
-
-template <class T>
-T* Need(Engine::Transform* root, const char* path) {
-    auto* t = root->Find(path);
-    if (!t) throw std::runtime_error(std::string("HomeUI: the view has no \"") + path + "\"");
-    if constexpr (std::is_same_v<T, Engine::GameObject>) {
-        return t->GetGameObject();
-    } else {
-        auto* c = t->GetComponent<T>();
-        if (!c) throw std::runtime_error(std::string("HomeUI: \"") + path + "\" lacks its component");
-        return c;
-    }
-}
-
 void SetActive(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
@@ -59,39 +44,32 @@ void HomeUI::OnCreatedAsync(const Framework::Args&) {
 }
 
 void HomeUI::Bind() {
-    auto* root = transform();
-    m_Play = Need<Engine::Button>(root, "BtnGroup/PlayButton/BtnPress");
-    m_PlayHolder = Need<Engine::GameObject>(root, "BtnGroup/PlayButton");
-    m_LevelText = Need<Engine::Text>(root, "BtnGroup/PlayButton/BtnPress/ThemeName");
-    m_Setting = Need<Engine::Button>(root, "BtnArry/SettingButton/BtnPress");
-    m_SettingBadge = Need<Engine::GameObject>(root, "BtnArry/SettingButton/BtnPress/Img_point");
-    m_WisdomText = Need<Engine::Text>(root, "Wisdom/Text_Wisdom_Num");
-    m_CoinText = Need<Engine::Text>(root, "RubyBalanceSlider/BtnPress/AniPack/Image/Text_coin");
-    m_Account = Need<Engine::Button>(root, "BtnArry/FBLoginButton/BtnPress");
-    m_AccountHolder = Need<Engine::GameObject>(root, "BtnArry/FBLoginButton");
-    m_FanPage = Need<Engine::Button>(root, "BtnArry/FanPageButton/BtnPress");
-    m_FanPageHolder = Need<Engine::GameObject>(root, "BtnArry/FanPageButton");
-    m_Email = Need<Engine::Button>(root, "Email_Button/BtnPress");
-    m_EmailHolder = Need<Engine::GameObject>(root, "Email_Button");
-    m_DailyHolder = Need<Engine::GameObject>(root, "BtnGroup/DailyButton");
-
-    m_Play->onClick.Add(Click::Bind<&HomeUI::OnPlayBtnClick>(this));
-    m_Setting->onClick.Add(Click::Bind<&HomeUI::OnSettingBtnClick>(this));
-    m_Account->onClick.Add(Click::Bind<&HomeUI::OnAccountBtnClick>(this));
-    m_FanPage->onClick.Add(Click::Bind<&HomeUI::OnFanPageBtnClick>(this));
-    m_Email->onClick.Add(Click::Bind<&HomeUI::OnEmailBtnClick>(this));
-    EventUtil::EventDispatcher::AddEventListener<bool>(GlobalEvents::RefreshFanPageBtn,
-                                                       Engine::Delegate<void(bool)>::Bind<&HomeUI::OnHideFanPageBtn>(this));
-    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::CheckRedPoint, Click::Bind<&HomeUI::OnCheckRedPoint>(this));
-    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::ShowDailyGui, Click::Bind<&HomeUI::OnShowDailyGui>(this));
+    m_PlayHolder = Child(kPlayHolder);
+    m_LevelText = Child(kLevelText);
+    m_SettingBadge = Child(kSettingBadge);
+    m_WisdomText = Child(kWisdomText);
+    m_CoinText = Child(kCoinText);
+    m_AccountHolder = Child(kAccountHolder);
+    m_FanPageHolder = Child(kFanPageHolder);
+    m_EmailHolder = Child(kEmailHolder);
+    m_DailyHolder = Child(kDailyHolder);
+    OnClick<&HomeUI::OnPlayBtnClick>(kPlay);
+    OnClick<&HomeUI::OnSettingBtnClick>(kSetting);
+    OnClick<&HomeUI::OnAccountBtnClick>(kAccount);
+    OnClick<&HomeUI::OnFanPageBtnClick>(kFanPage);
+    OnClick<&HomeUI::OnEmailBtnClick>(kEmail);
+    Listen<&HomeUI::OnHideFanPageBtn>(GlobalEvents::RefreshFanPageBtn);
+    Listen<&HomeUI::OnCheckRedPoint>(GlobalEvents::CheckRedPoint);
+    Listen<&HomeUI::OnShowDailyGui>(GlobalEvents::ShowDailyGui);
 }
 
 void HomeUI::Initialise() {
     Framework::SoundMgr::PlayMusic("Bgm/common_hm.wav");
     SetActive(m_FanPageHolder, false);
-    m_CoinText->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::Coin)));
-    m_WisdomText->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower)));
-    m_LevelText->SetText("Level " + std::to_string(Framework::DataMgr::GameCurLevelId()));
+    if (auto* t = m_CoinText.Get()) t->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::Coin)));
+    if (auto* t = m_WisdomText.Get())
+        t->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower)));
+    if (auto* t = m_LevelText.Get()) t->SetText("Level " + std::to_string(Framework::DataMgr::GameCurLevelId()));
     SetActive(m_AccountHolder, false);
     EmailSystem::Instance().SetRedPoint(m_SettingBadge.Get());
     SetActive(m_EmailHolder, EmailSystem::Instance().CheckRedPoint());
@@ -168,13 +146,4 @@ void HomeUI::OnHideFanPageBtn(bool) { SetActive(m_FanPageHolder, false); }
 void HomeUI::OnShowDailyGui() {
     if (Framework::DataMgr::localData && !Framework::DataMgr::localData->GuideFirstDailyHome.Value())
         (void)ThemedPuzzleSystem::GetCompleteLevelsCount();
-}
-
-void HomeUI::OnDestroy() {
-    for (auto* b : {m_Play.Get(), m_Setting.Get(), m_Account.Get(), m_FanPage.Get(), m_Email.Get()})
-        if (b) b->onClick.RemoveObject(this);
-    EventUtil::EventDispatcher::RemoveEventListener<bool>(
-        GlobalEvents::RefreshFanPageBtn, Engine::Delegate<void(bool)>::Bind<&HomeUI::OnHideFanPageBtn>(this));
-    EventUtil::EventDispatcher::RemoveEventListener<>(GlobalEvents::CheckRedPoint, Click::Bind<&HomeUI::OnCheckRedPoint>(this));
-    EventUtil::EventDispatcher::RemoveEventListener<>(GlobalEvents::ShowDailyGui, Click::Bind<&HomeUI::OnShowDailyGui>(this));
 }

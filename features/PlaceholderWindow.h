@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "framework/BaseWindow.h"
@@ -11,19 +13,16 @@ namespace Game {
 // windows that the home screen opens before their own screens exist start from this.
 class PlaceholderWindow : public Framework::BaseWindow {
 public:
-    void OnCreatedAsync(const Framework::Args&) override {
-        if (auto* t = transform()->Find("Content/CommonBtn/BtnPress")) m_Button = t->GetComponent<Engine::Button>();
-        if (auto* b = m_Button.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&PlaceholderWindow::OnButton>(this));
-    }
-    void OnDestroy() override {
-        if (auto* b = m_Button.Get()) b->onClick.RemoveObject(this);
-    }
+    static constexpr Framework::ChildPath<Engine::Button> kButton{"Content/CommonBtn/BtnPress"};
+    static constexpr auto kPaths = std::tuple{kButton};
+
+    void OnCreatedAsync(const Framework::Args&) override { OnClick<&PlaceholderWindow::Pressed>(kButton); }
 
 protected:
     virtual void OnButton() { Framework::UIMgr::Close(*this); }
 
 private:
-    Engine::Ref<Engine::Button> m_Button;
+    void Pressed() { OnButton(); }
 };
 
 }  // namespace Game

@@ -43,14 +43,12 @@ void SubsidyDialog::OnCreatedAsync(const Framework::Args& args) {
     fingerNum = positive(allRewardConfig.FingerCount);
     lightningNum = positive(allRewardConfig.LightningCount);
 
-    auto* root = transform();
-    if (auto* t = root->Find("Content/OKBtn/BtnPress")) getBtn = t->GetComponent<Engine::Button>();
-    if (auto* t = root->Find("Content/Bee/Text_Num")) beeText = t->GetComponent<Engine::Text>();
-    if (auto* t = root->Find("Content/Coin/Text_Num (1)")) coinText = t->GetComponent<Engine::Text>();
+    beeText = Child(kBeeText);
+    coinText = Child(kCoinText);
     itemDatas = GiftItems(allRewardConfig);
     if (auto* t = beeText.Get()) t->SetText("<size=50>+ </size>" + std::to_string(beeNum));
     if (auto* t = coinText.Get()) t->SetText("<size=50>+ </size>" + std::to_string(coinNum));
-    if (auto* b = getBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&SubsidyDialog::OnGet>(this));
+    getBtn = OnClick<&SubsidyDialog::OnGet>(kGet);
 }
 
 void SubsidyDialog::OnGet() {
@@ -62,7 +60,6 @@ void SubsidyDialog::OnGet() {
 }
 
 void SubsidyDialog::OnDestroy() {
-    if (auto* b = getBtn.Get()) b->onClick.RemoveObject(this);
     EventUtil::EventDispatcher::TriggerEvent<>(GlobalEvents::ShowDailyGui);
 }
 

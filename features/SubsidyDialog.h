@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "config/RewardConfig.h"
@@ -15,6 +16,11 @@ namespace Game {
 // The travel funds: a one-time gift of bees and coins, offered once two levels are complete.
 class SubsidyDialog : public Framework::BaseWindow {
 public:
+    static constexpr Framework::ChildPath<Engine::Button> kGet{"Content/OKBtn/BtnPress"};
+    static constexpr Framework::ChildPath<Engine::Text> kBeeText{"Content/Bee/Text_Num"};
+    static constexpr Framework::ChildPath<Engine::Text> kCoinText{"Content/Coin/Text_Num (1)"};
+    static constexpr auto kPaths = std::tuple{kGet, kBeeText, kCoinText};
+
     std::string ResPath() const override { return "Basic/SubsidyDialog"; }
     // Args: none, or the gift's stored PendingReward (the popup queue stores it with its mark).
     void OnCreatedAsync(const Framework::Args& args) override;

@@ -14,8 +14,7 @@ void ThemedPuzzleWorldUnlock::OnCreatedAsync(const Framework::Args& args) {
     if (auto* id = Arg<int>(args, 0)) countryId = *id;
     auto countries = Framework::ConfigMgr::GetAll<Config::CountryConfig>();
     if (auto* row = Config::FindRowById(countries.get(), countryId, "CountryConfig"))
-        if (auto* t = transform()->Find("Content/Name"))
-            if (auto* text = t->GetComponent<Engine::Text>()) text->SetText(row->CountryName);
+        if (auto* text = Child(kName)) text->SetText(row->CountryName);
 }
 
 void ThemedPuzzleWorldUnlock::OnButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "features/PlaceholderWindow.h"
 
 namespace Game {
@@ -8,6 +9,9 @@ namespace Game {
 // NOTE: minimal for now: the country's name and a continue button that closes it.
 class ThemedPuzzleWorldUnlock : public PlaceholderWindow {
 public:
+    static constexpr Framework::ChildPath<Engine::Text> kName{"Content/Name"};
+    static constexpr auto kPaths = std::tuple{kButton, kName};
+
     std::string ResPath() const override { return "Map/EpisodeUnlockDialog"; }
     std::string closeAnim() const override { return {}; }
     void OnCreatedAsync(const Framework::Args& args) override;

@@ -10,6 +10,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace Platform {
 namespace {
@@ -93,18 +94,7 @@ void DesktopLocalNotifications::Write() const {
         entries.push_back(std::move(o));
     }
     json["entries"] = std::move(entries);
-    const std::string tmp = m_Path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << json.dump(2);
-        if (!out) {
-            Engine::Log::Error("notifications: cannot write " + tmp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, m_Path, ec);
-    if (ec) Engine::Log::Error("notifications: cannot replace " + m_Path + ": " + ec.message());
+    if (!Engine::WriteFileAtomically(m_Path, json.dump(2))) Engine::Log::Error("notifications: cannot write " + m_Path);
 }
 
 void DesktopLocalNotifications::RegisterChannel(const std::string& id, const std::string&, const std::string&, int) {

@@ -16,6 +16,7 @@
 #include "engine/runtime/Log.h"
 #include "platform/Attribution.h"
 #include "support/RowCollector.h"
+#include "platform/CloudStore.h"
 #include "tests/features/RewardTestEnv.h"
 
 using Framework::CommonRewardDialog;
@@ -252,6 +253,26 @@ TEST_F(CommonRewardDialogTest, APurchaseClaimIsReportedWithItsOrderId) {
     EXPECT_EQ(events.back().args["name"], "purchase_item_claimed");
     ASSERT_TRUE(collector.WaitForRows("GetReward", 1));
     EXPECT_EQ(collector.Rows("GetReward").back()["order_id"], "GPA.77");
+}
+
+TEST_F(CommonRewardDialogTest, AClaimWithAnOrderIdUploadsTheRecordEvenWithoutTheSyncMark) {
+    auto store = Platform::LocalCloudStore::Open(":memory:");
+    auto* cloud = store.get();
+    Platform::CloudStore::Install(std::move(store));
+    Framework::DataMgr::SetPlatformId("fb-1");
+    CommonRewardDialog::needSync = false;
+    ShowReward({{EItemType::Coin, 10}});
+    Settle();
+    Claim(Dialogs()[0]);
+    Frames(10);
+    EXPECT_FALSE(cloud->Peek("Users", "fb-1")) << "an ordinary reward is not uploaded";
+
+    PurchaseMgr::curOrderId = "GPA.9";
+    ShowReward({{EItemType::Coin, 25}}, std::nullopt, ADLocation::None, ItemSource::BeeSaleBuy);
+    Settle();
+    Claim(Dialogs().back());
+    Frames(10);
+    EXPECT_TRUE(cloud->Peek("Users", "fb-1")) << "a purchase's grant reaches the cloud";
 }
 
 TEST_F(CommonRewardDialogTest, DialogsOfTheIconTemplateShowOnlyTheirOwnIcon) {
