@@ -18,3 +18,17 @@ std::optional<Config::RewardConfig> ShopSystem::GetRewardConfigByID(int id) {
     }
     return (*s_RewardTable)[it->second];
 }
+
+namespace {
+template <class T>
+std::shared_ptr<std::vector<T>> Kept(std::shared_ptr<std::vector<T>>& kept) {
+    if (kept) return kept;
+    auto table = Framework::ConfigMgr::GetAll<T>();
+    if (table && !table->empty()) kept = table;
+    return table && !table->empty() ? table : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<std::vector<Config::IAPProductConfig>> ShopSystem::GetIAPProductConfigList() { return Kept(s_IAPList); }
+std::shared_ptr<std::vector<Config::ADConfig>> ShopSystem::GetADConfigList() { return Kept(s_ADList); }
+std::shared_ptr<std::vector<Config::RewardConfig>> ShopSystem::GetRewardConfigList() { return Kept(s_RewardList); }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "config/ADConfig.h"
+#include "config/IAPProductConfig.h"
 #include "config/RewardConfig.h"
 
 // The shop's tables and rules.
@@ -17,7 +19,16 @@ public:
     // is cached and rebuilt when remote configuration replaces the table.
     static std::optional<Config::RewardConfig> GetRewardConfigByID(int id);
 
+    // The table's own list (the store writes its prices into these rows), kept from its first read
+    // with rows for the rest of the run; null while the table is missing or empty.
+    static std::shared_ptr<std::vector<Config::IAPProductConfig>> GetIAPProductConfigList();
+    static std::shared_ptr<std::vector<Config::ADConfig>> GetADConfigList();
+    static std::shared_ptr<std::vector<Config::RewardConfig>> GetRewardConfigList();
+
 private:
+    static inline std::shared_ptr<std::vector<Config::IAPProductConfig>> s_IAPList;
+    static inline std::shared_ptr<std::vector<Config::ADConfig>> s_ADList;
+    static inline std::shared_ptr<std::vector<Config::RewardConfig>> s_RewardList;
     static inline std::shared_ptr<std::vector<Config::RewardConfig>> s_RewardTable;
     static inline std::map<int, size_t> s_RewardIndex;
 };

@@ -64,6 +64,8 @@ public:
     ObjectPrefData<std::map<int, bool>> CBBeeUsed{"LocalData.CBBeeUsed", {}};
     IntPrefData IngameRewardVideo{"IngameRewardVideo", 0};
     BoolPrefData SkipFilledCell{"LocalData.SkipFilledCell", false};
+    // Store transactions already granted (their reward stored): a second delivery grants nothing.
+    ObjectPrefData<std::vector<std::string>> ProcessedTransactions{"LocalData.ProcessedTransactions", {}};
 };
 
 }  // namespace Framework

@@ -11,6 +11,7 @@
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
+#include "platform/StoreService.h"
 
 namespace Platform {
 
@@ -23,6 +24,7 @@ void InstallDesktopStandIns(const std::string& dataFolder) {
     InstallDesktopEventServices(dataFolder);
     LocalNotifications::Install(std::make_unique<DesktopLocalNotifications>(dataFolder));
     AdMediation::Install(std::make_unique<AdMediationStandIn>());
+    StoreService::Install(std::make_unique<StoreStandIn>(folder));
     // The loopback collector (tools/collector) writes its CA file into the data folder; the game
     // trusts it besides the system's roots, with every check still on.
     if (Settings::Has("ExtraCaFile")) {

@@ -95,6 +95,13 @@ std::vector<std::string> Settings::GetList(std::string_view key) {
     return out;
 }
 
+std::string Settings::GetSection(std::string_view key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    const auto* node = Find(s, key);
+    return node ? node->dump() : std::string();
+}
+
 bool Settings::Has(std::string_view key) {
     auto& s = S();
     std::lock_guard lock(s.mutex);

@@ -20,6 +20,8 @@ public:
     // A list setting (a JSON array of texts); empty, with a logged warning, when missing.
     static std::vector<std::string> GetList(std::string_view key);
     static bool Has(std::string_view key);
+    // A whole section (an object or list) as compact JSON text; empty when missing.
+    static std::string GetSection(std::string_view key);
 
     // Replaces the settings with another file or text (a build with its own file, tests). Returns
     // false, logging why, and keeps no settings when it cannot be read as a JSON object.
