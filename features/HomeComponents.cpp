@@ -177,6 +177,8 @@ void RegisterHomeComponents() {
     Engine::ComponentRegistry::Register<HomeBG>("HomeBG");
     Engine::ComponentRegistry::Register<BeeCount>("BeeCount");
     Engine::ComponentRegistry::Register<RubyBalance>("RubyBalance");
+    Engine::ComponentRegistry::Register<HoneyBeeBuyItem>("HoneyBeeBuyItem");
+    Engine::ComponentRegistry::Register<HoneyBeeDialog>("HoneyBeeDialog");
 }
 
 }  // namespace Game

@@ -68,7 +68,8 @@ void PurchaseMgr::OnInitialized(const std::vector<Platform::StoreProduct>& produ
         for (auto& row : *list)
             for (auto& p : products) {
                 if (p.id != row.ProductID) continue;
-                row.available = true;
+                // A product the store will not sell is not offered.
+                row.available = p.availableToPurchase;
                 // A price the store cannot describe keeps the table's dollar price.
                 if (!p.localizedPriceString.empty()) row.localizedPriceString = p.localizedPriceString;
                 else Engine::Log::Warning("store: no price text for " + p.id);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ViewTemplate.h"
 #include "engine/scene/GameObject.h"
+#include "features/HoneyBeeDialogUI.h"
 #include "features/PurchaseMgr.h"
 #include "features/ShopBuyFailDialog.h"
 #include "features/ShopDialog.h"
@@ -41,6 +42,7 @@ void ExpectDeclaredPaths() {
 TEST_F(ShopTemplates, TheWindowsHaveEveryPathTheyDeclare) {
     ExpectDeclaredPaths<ShopDialog>();
     ExpectDeclaredPaths<Game::ShopBuyFailDialog>();
+    ExpectDeclaredPaths<Game::HoneyBeeDialogUI>();
 }
 
 TEST_F(ShopTemplates, EachSectionAndRowHasWhatItsRowLooksUp) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shop's view templates (assets/Shop/*.view.json) and the bundle badge's animator.
+"""Writes the shop's and the bee shop's view templates and the bundle badge's animator.
 
 Run from the repository root: tools/gen_shop_views/gen_shop_views.py. The output is reproducible.
 """
@@ -187,6 +187,44 @@ def controller():
     return {"defaultState": "idle", "states": states, "transitions": transitions}
 
 
+def bee_row(index):
+    y = 250 - index * 250
+    return node("Item%d" % index, rect(pos=(0, y), size=(800, 220)), [
+        image("#6B5A1E", radius=30),
+        {"type": "HoneyBeeBuyItem", "beeAmountText": "Bee/Text_Num", "propImage": "Prop/Icon",
+         "propAmountText": "Prop/Text_Num", "priceText": "BtnBuy/BtnPress/Text", "prop": "Prop",
+         "buyBtn": "BtnBuy/BtnPress"}], [
+        node("Bee", rect(pos=(-280, 0), size=(200, 120)), children=[
+            node("Icon", rect(pos=(-50, 0), size=(90, 90)), [image(sprite="Reward/Icons/bee.png")]),
+            label("Text_Num", "0", (50, 0), (110, 80), 48)]),
+        node("Prop", rect(pos=(-40, 0), size=(200, 120)), children=[
+            label("Plus", "+", (-90, 0), (40, 80), 48),
+            node("Icon", rect(pos=(-30, 0), size=(80, 80)), [image(sprite="Reward/Icons/finger.png")]),
+            label("Text_Num", "0", (60, 0), (100, 80), 44)]),
+        node("BtnBuy", rect(pos=(240, 0), size=(240, 110)), children=[
+            node("BtnPress", fill(), [image("#3FAE49", raycast=True, radius=40), {"type": "Button", "targetGraphic": ""}],
+                 [label("Text", "$0.99", (0, 0), (220, 90), 44)])])])
+
+
+def honey_bee_dialog():
+    icons = node("Icons", rect(pos=(0, 0), size=(10, 10)), children=[
+        node(n, rect(size=(80, 80)), [image(sprite="Reward/Icons/%s.png" % p)], active=False)
+        for n, p in (("coin", "coin"), ("lighting", "lightning"), ("finger", "finger"), ("hulb", "bulb"))])
+    return node("HoneyBeeDialog", fill(), [{"type": "CanvasGroup", "alpha": 1},
+                                          {"type": "Animator", "controller": "Common/Window.controller.json"}], [
+        node("Dim", fill(), [image("#000000CC", raycast=True)]),
+        node("Content", rect(size=(900, 1100)), [
+            image("#2B2D5C", raycast=True, radius=40),
+            {"type": "HoneyBeeDialog", "closeBtn": "CommonBtn/BtnPress", "items": ["Items/Item0", "Items/Item1", "Items/Item2"],
+             "coin": "Icons/coin", "lighting": "Icons/lighting", "finger": "Icons/finger", "hulb": "Icons/hulb"}], [
+            label("Title", "Bee Shop", (0, 470), (800, 100), 60),
+            node("Items", rect(pos=(0, 20), size=(800, 760)), children=[bee_row(i) for i in range(3)]),
+            icons,
+            node("CommonBtn", rect(pos=(390, 500), size=(100, 100)), children=[
+                node("BtnPress", fill(), [image("#E0533D", raycast=True, radius=50), {"type": "Button", "targetGraphic": ""}],
+                     [label("Label", "X", (0, 0), (90, 90), 50)])])])])
+
+
 def write(address, data):
     path = os.path.join(ROOT, address)
     with open(path, "w", encoding="utf-8") as f:
@@ -202,3 +240,4 @@ if __name__ == "__main__":
     write("Shop/Shop_Super_Bee_Item.view.json", super_bee_item())
     write("Shop/Shop_Super_Started_Item.view.json", started_item())
     write("Shop/More_Two.controller.json", controller())
+    write("Basic/HoneyBeeDialog.view.json", honey_bee_dialog())
