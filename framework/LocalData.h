@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/Email.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "framework/PendingReward.h"
 #include "framework/PrefData.h"
 
