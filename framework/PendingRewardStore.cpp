@@ -1,4 +1,4 @@
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 
 #include <algorithm>
 #include <stdexcept>
