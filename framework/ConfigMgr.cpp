@@ -23,6 +23,7 @@
 #include "config/RebusPictureCollectionConfig.h"
 #include "config/RetentionTimeReportDataConfig.h"
 #include "config/RewardConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
@@ -91,7 +92,6 @@ struct State {
     std::map<std::string, Platform::RemoteConfigValue, std::less<>> cache;
     std::optional<std::vector<int>> rateConfig;
     std::map<std::string, int> levelVersionDic;
-    std::string assetRoot = CLUEWAY_ASSET_ROOT;
 };
 
 State& S() {
@@ -149,7 +149,7 @@ Engine::Task<std::optional<std::string>> LoadTextAsset(const std::string& addres
         Engine::Log::Error("asset address \"" + address + "\" is not a path under the asset root");
         return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     }
-    std::ifstream in(fs::path(S().assetRoot) / relative, std::ios::binary);
+    std::ifstream in(fs::path(Engine::Assets::Root()) / relative, std::ios::binary);
     if (!in) return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     std::stringstream buf;
     buf << in.rdbuf();
@@ -229,8 +229,8 @@ std::vector<std::string> ConfigMgr::TableAddresses() {
     return addresses;
 }
 
-void ConfigMgr::SetAssetRoot(std::string root) { S().assetRoot = std::move(root); }
-const std::string& ConfigMgr::AssetRoot() { return S().assetRoot; }
+void ConfigMgr::SetAssetRoot(std::string root) { Engine::Assets::SetRoot(std::move(root)); }
+const std::string& ConfigMgr::AssetRoot() { return Engine::Assets::Root(); }
 
 const std::shared_ptr<void>* ConfigMgr::FindTable(std::type_index type) {
     auto& dic = S().configDic;

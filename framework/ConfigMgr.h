@@ -87,7 +87,8 @@ public:
     // The asset address of each table, in load order, for the current platform and group.
     static std::vector<std::string> TableAddresses();
 
-    // Where the text assets are read from (the asset root of the build unless changed).
+    // The one asset root (Engine::Assets::Root: $CLUEWAY_ASSET_ROOT, else the build's folder);
+    // setting it here sets it for every reader.
     static void SetAssetRoot(std::string root);
     static const std::string& AssetRoot();
 
