@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <unordered_map>
 
 #include "config/ADConfig.h"
@@ -24,6 +21,7 @@
 #include "config/RetentionTimeReportDataConfig.h"
 #include "config/RewardConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
@@ -137,23 +135,13 @@ std::vector<TableToLoad> Tables() {
     return tables;
 }
 
-// The one place text assets are read. An address is a relative path under the asset root; one that
-// climbs out of it is refused.
-Engine::Task<std::optional<std::string>> LoadTextAsset(const std::string& address) {
-    namespace fs = std::filesystem;
-    fs::path relative(address);
-    bool safe = !address.empty() && relative.is_relative();
-    for (auto& part : relative)
-        if (part == "..") safe = false;
-    if (!safe) {
-        Engine::Log::Error("asset address \"" + address + "\" is not a path under the asset root");
-        return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    }
-    std::ifstream in(fs::path(Engine::Assets::Root()) / relative, std::ios::binary);
-    if (!in) return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return Engine::Task<std::optional<std::string>>::FromResult(buf.str());
+// Tables are text assets, read through the asset system like every other asset; the catalogue is
+// read first when start-up has not done so (tests, tools).
+Engine::Task<std::optional<std::string>> LoadTextAsset(std::string address) {
+    co_await Engine::Assets::Initialize();
+    auto text = co_await Engine::Assets::LoadAsync<Engine::TextAsset>(std::move(address));
+    if (!text) co_return std::nullopt;
+    co_return text->Text();
 }
 
 std::map<std::string, std::string> DefaultsMap() {

@@ -87,8 +87,8 @@ public:
     // The asset address of each table, in load order, for the current platform and group.
     static std::vector<std::string> TableAddresses();
 
-    // The one asset root (Engine::Assets::Root: $CLUEWAY_ASSET_ROOT, else the build's folder);
-    // setting it here sets it for every reader.
+    // The one asset root, the asset system's ($CLUEWAY_ASSET_ROOT, else the build's assets/):
+    // setting it here sets it for every reader; read again at the next load.
     static void SetAssetRoot(std::string root);
     static const std::string& AssetRoot();
 
