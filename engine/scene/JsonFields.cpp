@@ -24,6 +24,8 @@ bool OutOfRange(const Json& j, const char* type) {
     return false;
 }
 
+}  // namespace
+
 bool Number(const Json& j, float& out) {
     if (!j.is_number()) return false;
     const double d = j.get<double>();
@@ -31,8 +33,6 @@ bool Number(const Json& j, float& out) {
     out = float(d);
     return true;
 }
-
-}  // namespace
 
 bool Read(const Json& json, std::string_view key, bool& out) {
     const Json* j = Field(json, key);

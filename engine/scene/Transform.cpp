@@ -170,13 +170,13 @@ void Transform::Load(const Json& json, LoadContext& context) {
     Vector3 p = m_LocalPosition;
     if (JsonFields::Read(json, "position", p)) SetLocalPosition(p);
     if (auto it = json.find("rotation"); it != json.end()) {
-        if (it->is_number()) m_LocalEuler.z = it->get<float>();
+        if (it->is_number()) JsonFields::Number(*it, m_LocalEuler.z);
         else JsonFields::Read(json, "rotation", m_LocalEuler);
     }
     if (auto it = json.find("scale"); it != json.end()) {
         if (it->is_number()) {
-            const float s = it->get<float>();
-            m_LocalScale = {s, s, s};
+            float s = 0;
+            if (JsonFields::Number(*it, s)) m_LocalScale = {s, s, s};
         } else {
             JsonFields::Read(json, "scale", m_LocalScale);
         }
