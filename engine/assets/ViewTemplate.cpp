@@ -1,5 +1,6 @@
 #include "engine/assets/ViewTemplate.h"
 
+#include "engine/json/JsonInput.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
@@ -44,7 +45,8 @@ void BuildNode(GameObject& go, const Json& node, LoadContext& ctx, const std::st
             }
             std::string kind = child.value("transformKind", "");
             auto* c = GameObject::CreateChild(go, name, kind == "plain" ? TransformKind::Plain : TransformKind::Rect);
-            BuildNode(*c, child, ctx, where + "/" + name, count, depth + 1);
+            // Names come from the file: a path in a message quotes each of them short.
+            BuildNode(*c, child, ctx, where + "/" + JsonInput::QuoteText(name, 60), count, depth + 1);
         }
     }
     // Active last, so that a node's own components and children are all in place first.
@@ -73,7 +75,12 @@ std::shared_ptr<ViewTemplate> ViewTemplate::FromJson(std::string address, const 
     bool ok = ctx.ResolveLinks();
     if (!ok || !ctx.Errors().empty()) {
         error.clear();
-        for (auto& e : ctx.Errors()) error += (error.empty() ? "" : "; ") + e;
+        // A file with thousands of faults gives a message of its first few.
+        constexpr size_t kShown = 8;
+        const auto& errors = ctx.Errors();
+        for (size_t i = 0; i < errors.size() && i < kShown; ++i)
+            error += (error.empty() ? "" : "; ") + JsonInput::QuoteText(errors[i], 300);
+        if (errors.size() > kShown) error += "; and " + std::to_string(errors.size() - kShown) + " more";
         if (error.empty()) error = "the template could not be built";
         return nullptr;
     }
