@@ -24,6 +24,7 @@
 #include "framework/ResPreloader.h"
 #include "framework/SceneMgr.h"
 #include "framework/SelfCleanup.h"
+#include "framework/StartupFailure.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/StartCroutineExtension.h"
 #include "framework/SystemManager.h"
@@ -88,7 +89,12 @@ void Main::OnQuit() {
 
 Engine::Task<void> Main::ShowLoading() {
     BQReport::GameEventFunnel(GameEventFunnel::loading);
-    co_await LoadingUI::Init();
+    try {
+        co_await LoadingUI::Init();
+    } catch (const std::exception& e) {
+        StartupFailure::Fail(std::string("the loading screen cannot be shown: ") + e.what());
+        co_return;
+    }
     LoadingUI::SetProgress(0, 0, false);
     ReportMgr::LoadingBegin();
     auto& preloader = Framework::ResPreloader::Instance();
@@ -111,8 +117,17 @@ void Main::InitGame() { InitGameAsync().Forget(); }
 Engine::Task<void> Main::InitGameAsync() {
     DataMgr::Init();
     SDKMgr::Init();
-    co_await Framework::ConfigMgr::Init();
+    try {
+        co_await Framework::ConfigMgr::Init();
+    } catch (const std::exception& e) {
+        StartupFailure::Fail(std::string("the configuration tables cannot be loaded: ") + e.what());
+        co_return;
+    }
     co_await Framework::ResMgr::PreLoad();
+    if (!Framework::ResMgr::preloadErrors.empty()) {
+        StartupFailure::Fail(Framework::ResMgr::preloadErrors.front());
+        co_return;
+    }
     AfterDataAndConfigInit();
     co_await Engine::Delay(1000);
     LoadingUI::SetProgress(1, 0, false);
@@ -120,15 +135,23 @@ Engine::Task<void> Main::InitGameAsync() {
     auto* world = SystemManager::ThemedPuzzleSystem();
     if (DataMgr::IsLogin()) {
         DataMgr::SyncPlayerData(&Main::OnSyncPlayerData);
-        Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None).Forget();
+        WatchFirstScene(Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None)).Forget();
     } else if (DataMgr::localData->GuideFirstHome.Value() || world->GetCompleteLevelsCount() > 0) {
-        Framework::SceneMgr::ChangeScene<LoginScene>(LoadingType::None).Forget();
+        WatchFirstScene(Framework::SceneMgr::ChangeScene<LoginScene>(LoadingType::None)).Forget();
     } else {
         ReportMgr::TutorialBegin();
         DataMgr::localData->GuideFirstHome = true;
-        world->EnterFirstLevel().Forget();
+        WatchFirstScene(world->EnterFirstLevel()).Forget();
     }
     BQReport::UserActive();
+}
+
+// The first scene's view is a shipped template: when it cannot be shown nothing else can either.
+template <class T>
+Engine::Task<void> Main::WatchFirstScene(Engine::Task<T> change) {
+    co_await change;
+    if (!Framework::SceneMgr::LastFailure().empty())
+        StartupFailure::Fail("the first scene cannot be shown: " + Framework::SceneMgr::LastFailure());
 }
 
 void Main::AfterDataAndConfigInit() {

@@ -52,7 +52,10 @@ Engine::Task<void> ResMgr::PreLoad() {
     }
     for (auto& [address, handle] : pending) {
         auto tpl = co_await handle;
-        if (tpl) preloadDic[address] = tpl;
+        if (tpl)
+            preloadDic[address] = tpl;
+        else if (Engine::Assets::Exists(address))
+            preloadErrors.push_back("the view template \"" + address + "\" cannot be loaded: " + handle.Error());
     }
 }
 

@@ -29,6 +29,7 @@ struct LoopState {
     int nextId = 1;
     int targetFps = 60;
     bool quit = false;
+    int exitCode = 0;
     bool focused = true;
     bool paused = false;
     bool ticking = false;
@@ -165,6 +166,8 @@ int FrameLoop::TargetFrameRate() { return State().targetFps; }
 void FrameLoop::RequestQuit() { State().quit = true; }
 bool FrameLoop::QuitRequested() { return State().quit; }
 void FrameLoop::ResetQuit() { State().quit = false; }
+void FrameLoop::SetExitCode(int code) { State().exitCode = code; }
+int FrameLoop::ExitCode() { return State().exitCode; }
 
 void FrameLoop::SetFocus(bool focused) {
     auto& s = State();
