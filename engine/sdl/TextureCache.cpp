@@ -13,9 +13,13 @@ namespace Engine::Sdl {
 namespace {
 
 TexturePtr Upload(SDL_Renderer* r, const void* rgba, int w, int h) {
-    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    // In the frame's own pixel format: the software renderer then blends without converting
+    // every pixel.
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) return nullptr;
-    SDL_UpdateTexture(t.get(), nullptr, rgba, w * 4);
+    std::vector<uint8_t> argb(size_t(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_UpdateTexture(t.get(), nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     // Pictures are scaled to whatever the layout asks; smooth scaling keeps them readable.
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
