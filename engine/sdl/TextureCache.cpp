@@ -60,12 +60,22 @@ TextureCache::Entry TextureCache::Disc(int radius) {
         const int side = radius * 2;
         std::vector<uint8_t> px(size_t(side) * side * 4, 255);
         const float c = float(radius);
+        // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim. Only
+        // the rim needs the square root; inside is full, outside empty.
+        const float inner = std::max(c - 0.5f, 0.f) * std::max(c - 0.5f, 0.f), outer = (c + 0.5f) * (c + 0.5f);
         for (int y = 0; y < side; ++y) {
+            const float dy = float(y) + 0.5f - c;
             for (int x = 0; x < side; ++x) {
-                // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim.
-                float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
-                float cover = std::clamp(c - d + 0.5f, 0.f, 1.f);
-                px[(size_t(y) * side + x) * 4 + 3] = uint8_t(std::lround(cover * 255));
+                const float dx = float(x) + 0.5f - c;
+                const float d2 = dx * dx + dy * dy;
+                uint8_t& alpha = px[(size_t(y) * side + x) * 4 + 3];
+                if (d2 <= inner) continue;
+                if (d2 >= outer) {
+                    alpha = 0;
+                    continue;
+                }
+                float cover = std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f);
+                alpha = uint8_t(cover * 255 + 0.5f);
             }
         }
         FileEntry e{Upload(m_Renderer, px.data(), side, side), side, side};
