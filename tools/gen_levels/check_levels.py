@@ -218,6 +218,15 @@ def check_level(level_id, text, rebus, faults):
         flat, clue = q["Answer"].replace(" ", "").lower(), q["Clue"].lower()
         if any(flat[k:k + 5] in clue for k in range(len(flat) - 4)):
             fault(f"question {q['ID']} ({q['Answer']}): the clue spells out part of the answer")
+    # Nor may one clue name another word of the board.
+    for q in qs:
+        for o in qs:
+            if o is q or o.get("VerticalWordGroup") and o.get("VerticalWordGroup") == q.get("VerticalWordGroup"):
+                continue
+            for part in {o["Answer"]} | set(o["Answer"].split(" ")):
+                if len(part) >= 3 and re.search(r"\b" + re.escape(part.lower()) + r"(s|es)?\b",
+                                                q["Clue"].lower()):
+                    fault(f"question {q['ID']} ({q['Answer']}): the clue names {o['Answer']}")
     if downs and " " in downs[0]["Answer"]:
         fault("the first down word is a multi-word answer")
 

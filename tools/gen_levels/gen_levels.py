@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays out the shipped crossword levels and writes assets/Levels/{id}.txt.
 
-    tools/gen_levels/gen_levels.py            write the files
+    tools/gen_levels/gen_levels.py            write the files and the table in their README
     tools/gen_levels/gen_levels.py --check    compare the files on disk with a fresh layout and
                                               validate them; exit 1 on any difference or fault
 
@@ -33,6 +33,24 @@ def letters(answer):
 def word_split(answer):
     parts = answer.split(" ")
     return ",".join(str(len(p)) for p in parts) if len(parts) > 1 else ""
+
+
+def clue_words(clue):
+    return frozenset(re.findall(r"[a-z]+", clue.lower()))
+
+
+def name_forms(answer):
+    """The lower-case words a clue must not use for this answer: it, its words and plurals."""
+    out = set()
+    for part in {answer.replace(" ", "")} | set(answer.split(" ")):
+        part = part.lower()
+        if len(part) >= 3:
+            out |= {part, part + "s", part + "es"}
+    return frozenset(out)
+
+
+def names(words, answer):
+    return not name_forms(answer).isdisjoint(words)
 
 
 def load_general_words():
@@ -146,6 +164,7 @@ class LevelBuilder:
             themed.append((answer, clue))
         self.clue_of = dict(general)
         self.clue_of.update(themed)
+        self.clue_words = {a: clue_words(c) for a, c in self.clue_of.items()}
         seen = set()
         self.pool = []  # (answer, clue, themed)
         for answer, clue in themed:
@@ -185,6 +204,14 @@ class LevelBuilder:
                 return False
         return True
 
+    def gives_away(self, entry, used):
+        """True when the entry's clue names a placed answer, or a placed clue names the entry."""
+        answer, words = entry[0], self.clue_words[entry[0]]
+        for u in used:
+            if names(words, u) or names(self.clue_words[u], answer):
+                return True
+        return False
+
     def across_score(self, lay, n, crossings, r, c, rng, fresh):
         answer, _, themed = self.pool[n]
         w = letters(answer)
@@ -220,7 +247,7 @@ class LevelBuilder:
                     continue
                 seen.add(key)
                 k = lay.can_across(self.pool[n][0], r, c - i)
-                if k > 0:
+                if k > 0 and not self.gives_away(self.pool[n], used):
                     out.append((n, r, c - i, k))
         return out
 
@@ -397,6 +424,38 @@ class LevelBuilder:
                     Questions=questions)
 
 
+def levels_table(texts):
+    """The README's table of levels and the largest board, from the generated files."""
+    lines = ["| Level | Theme | Groups | Rows x columns | Across words |", "|---|---|---|---|---|"]
+    sizes = []
+    for level_id, text in texts.items():
+        rec = json.loads(text)
+        groups = {}
+        for q in rec["Questions"]:
+            if q["Type"] != 1:
+                groups.setdefault(q["VerticalWordGroup"], []).append(q["Answer"])
+        across = sum(1 for q in rec["Questions"] if q["Type"] == 1)
+        shown = " / ".join(" ".join(groups[g]) for g in sorted(groups))
+        lines.append(f"| {level_id} | {rec['Theme']} | {shown} | {rec['SizeRow']} x {rec['SizeCol']} "
+                     f"| {across} |")
+        cells = set()
+        for q in rec["Questions"]:
+            for i in range(len(letters(q["Answer"]))):
+                cells.add((q["PosY"], q["PosX"] + i) if q["Type"] == 1 else (q["PosY"] + i, q["PosX"]))
+        sizes.append((len(cells), len(rec["Questions"]), level_id, rec))
+    cells, words, level_id, rec = max(sizes)
+    lines.append("")
+    lines.append(f"The largest level is {level_id} (\"{rec['Theme']}\": {words} words, {cells} letter "
+                 f"cells on {rec['SizeRow']} x {rec['SizeCol']}).")
+    return "\n".join(lines) + "\n"
+
+
+def with_table(readme, table):
+    start, end = "<!-- levels -->\n", "<!-- /levels -->"
+    a, b = readme.index(start) + len(start), readme.index(end)
+    return readme[:a] + table + readme[b:]
+
+
 def generate():
     general = load_general_words()
     used = set()
@@ -424,6 +483,12 @@ def main(argv):
             except OSError as e:
                 print(f"{path}: {e}")
                 bad += 1
+        readme = os.path.join(OUT, "README.md")
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        if with_table(text, levels_table(texts)) != text:
+            print(f"{readme}: the table of levels is out of date")
+            bad += 1
         faults = check_folder(OUT)
         for fault in faults:
             print(fault)
@@ -432,6 +497,11 @@ def main(argv):
     for level_id, text in texts.items():
         with open(os.path.join(OUT, f"{level_id}.txt"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    readme = os.path.join(OUT, "README.md")
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    with open(readme, "w", encoding="utf-8", newline="\n") as f:
+        f.write(with_table(text, levels_table(texts)))
     faults = check_folder(OUT)
     for fault in faults:
         print(fault)

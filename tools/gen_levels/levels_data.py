@@ -214,7 +214,7 @@ LEVELS = [
                 "THYME|Herb with small leaves", "GOLD|Yellow precious metal"]),
     # 21
     dict(theme="French wine",
-         groups=[(["CHAMPAGNE"], "Sparkling wine for a toast"),
+         groups=[(["CHAMPAGNE"], "Sparkling drink for a toast"),
                  (["RED", "WINE"], "Claret or Merlot"),
                  (["CORK"], "Stopper of a bottle")],
          words=["GRAPES|Small fruits grown on vines", "CELLAR|Underground store", "GLASS|Vessel for drinking",
@@ -323,7 +323,7 @@ LEVELS = [
                 "SIGHTS|Famous places", "BEACH|Sandy shore"]),
     # 31
     dict(theme="Canals of Venice",
-         groups=[(["GONDOLA"], "Black boat rowed with one oar"),
+         groups=[(["GONDOLA"], "Long black boat steered by a standing rower"),
                  (["GRAND", "CANAL"], "Main waterway of the city"),
                  (["OAR"], "Paddle for rowing")],
          words=["WATER|Liquid that falls as rain", "BOAT|Small vessel", "ROW|Propel a boat",
@@ -394,7 +394,7 @@ LEVELS = [
     dict(theme="Sushi bar",
          groups=[(["RICE"], "Sticky white grain"),
                  (["RAW", "FISH"], "Uncooked catch"),
-                 (["CHOPSTICKS"], "Pair of thin utensils for eating rice"),
+                 (["CHOPSTICKS"], "Pair of thin wooden utensils for eating"),
                  (["SEAWEED"], "Green sheet wrapped around a roll")],
          words=["SALMON|Pink fish", "TUNA|Large fish of the ocean", "WASABI|Green hot paste",
                 "GINGER|Pickled pink slices served on the side", "SOY|Sauce for dipping", "ROLL|Wrapped tube",
@@ -403,7 +403,7 @@ LEVELS = [
                 "MENU|List of dishes", "COUNTER|Bar you sit at", "SLICE|Thin piece", "BELT|Conveyor loop"]),
     # 38
     dict(theme="Cherry blossom",
-         groups=[(["CHERRY", "TREE"], "Spring bloomer of Japanese parks"),
+         groups=[(["CHERRY", "TREE"], "Flowering sight in Japanese parks"),
                  (["PINK", "PETALS"], "Soft colourful parts of a flower"),
                  (["SPRING"], "Season of new growth"),
                  (["PICNIC"], "Meal eaten outdoors")],
