@@ -394,7 +394,7 @@ class LevelBuilder:
         questions = []
         across = sorted(lay.across, key=lambda a: (a[1], a[2]))
         coin = self.id % 3 == 0 and self.id >= 6
-        ban_level = self.id >= 8 and self.id % 4 == 0
+        ban_level = self.id % 8 == 0
         longest = max(across, key=lambda a: (len(letters(a[0])), -a[1]))
         qid = 1
         for n, (answer, r, c) in enumerate(across):
@@ -415,7 +415,7 @@ class LevelBuilder:
             if pic is not None and place == 1:
                 q["SpriteName"] = pic
             q.update(PosX=c - c0 + 1, PosY=r - r0 + 1, Type=2,
-                     banLetter=1 if self.id >= 20 and self.id % 5 == 0 and len(word) >= 8 else 0,
+                     banLetter=1 if self.id in (25, 35) and len(word) >= 8 else 0,
                      VerticalWordGroup=g, WordIndexInVerticalGroup=place, IsCoineWord=False)
             questions.append(q)
             qid += 1

@@ -170,7 +170,7 @@ LEVELS = [
                 "COCOA|Chocolate powder"]),
     # 17
     dict(theme="Art in Paris",
-         groups=[(["MONA", "LISA"], "Famous smiling portrait"),
+         groups=[(["MONA", "LISA"], "Famous portrait by Leonardo"),
                  (["MONET"], "Impressionist who painted haystacks"),
                  (["EASEL"], "Stand that holds a canvas")],
          words=["CANVAS|Cloth for painting on", "BRUSH|Tool with bristles", "PAINT|Coloured liquid",
@@ -484,7 +484,7 @@ EXTRA = {
     31: ["SAIL|Sheet of canvas on a mast", "HAT|You wear it on your head", "ROWER|Person at the oars", "CURRENT|Flow of water", "TIDE|Rise and fall of the sea"],
     32: ["SEQUINS|Shiny discs sewn on a dress", "MYSTERY|Something unexplained", "BALLROOM|Large hall for dancing", "WALTZ|Dance in three time", "PARADE|Procession"],
     33: ["MURANO|Island of glassmakers", "SPARKLE|Glitter", "JUG|Pitcher for water", "GOBLET|Stemmed drinking cup", "AMBER|Orange-yellow colour", "HOT|Very warm", "TONGS|Tool for gripping"],
-    35: ["SAND|Tiny grains on the shore", "EEL|Snake-like fish", "GULLS|Seabirds", "SHALLOW|Not deep", "BOATMAN|Person who steers a small craft", "SPRAY|Fine mist off the waves"],
+    35: ["SAND|Tiny grains on the shore", "EEL|Snake-like fish", "SHALLOW|Not deep", "BOATMAN|Person who steers a small craft", "SPRAY|Fine mist off the waves"],
     36: ["SILVER|Shiny grey precious metal", "VELVET|Soft fabric with a pile", "BAZAAR|Eastern market", "BARTER|Swap goods", "SAFFRON|Costly yellow spice", "NUTMEG|Spice grated on custard", "RICHES|Great wealth"],
     37: ["EEL|Snake-like fish", "MISO|Soup made from soybean paste", "NORI|Dried sheets of seaweed", "CUCUMBER|Green vegetable in a roll", "SAUCE|Liquid for dipping"],
     38: ["BLOSSOMS|Flowers on a tree", "PONDS|Small still waters", "PETAL|Part of a flower", "SUNSHINE|Light of a fine day", "PICNICS|Meals eaten outdoors", "BLOOMS|Flowers"],
