@@ -8,6 +8,7 @@
 The layout is a seeded search, so the same data always gives the same files byte for byte.
 """
 
+import functools
 import json
 import os
 import random
@@ -26,6 +27,7 @@ ATTEMPTS = 60
 TALL_LEVELS = {18, 22, 26, 30, 34, 36, 38, 40, 41, 42}
 
 
+@functools.lru_cache(maxsize=None)
 def letters(answer):
     return answer.replace(" ", "")
 
@@ -39,6 +41,7 @@ def clue_words(clue):
     return frozenset(re.findall(r"[a-z]+", clue.lower()))
 
 
+@functools.lru_cache(maxsize=None)
 def name_forms(answer):
     """The lower-case words a clue must not use for this answer: it, its words and plurals."""
     out = set()
@@ -183,7 +186,7 @@ class LevelBuilder:
         for n, (answer, _, _) in enumerate(self.pool):
             w = letters(answer)
             for i, ch in enumerate(w):
-                self.by_letter.setdefault(ch, []).append((n, i))
+                self.by_letter.setdefault(ch, []).append((n, i, len(w)))
 
     def usable(self, answer):
         w = letters(answer)
@@ -238,7 +241,9 @@ class LevelBuilder:
         for (r, c), cell in sorted(lay.cells.items()):
             if cell[1] is not None:
                 continue
-            for n, i in self.by_letter.get(cell[0], ()):
+            for n, i, length in self.by_letter.get(cell[0], ()):
+                if c - i < 0 or c - i + length > lay.cols:
+                    continue
                 key = (n, r, c - i)
                 if key in seen or self.pool[n][0] in used:
                     continue
