@@ -22,6 +22,7 @@
 #include "config/RewardConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "framework/CommonUtil.h"
@@ -150,15 +151,17 @@ std::map<std::string, std::string> DefaultsMap() {
 }
 
 std::map<std::string, int> ParseLevelVersions(const std::string& text) {
-    auto j = Engine::Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw Config::ConfigParseError("not a JSON object of level id -> version");
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::RemoteValue, "remote value \"LevelVersion\"");
+    if (!parsed) throw Config::ConfigParseError(parsed.error);
+    const Engine::Json& j = *parsed.value;
+    if (!j.is_object()) throw Config::ConfigParseError("not a JSON object of level id -> version");
     std::map<std::string, int> versions;
     for (auto& [id, version] : j.items()) {
         int v = 0;
         try {
             Config::detail::ReadMember(version, v);
         } catch (const Config::ConfigParseError& e) {
-            throw Config::ConfigParseError("level " + id + ": " + e.what());
+            throw Config::ConfigParseError("level " + Engine::JsonInput::QuoteText(id, 40) + ": " + e.what());
         }
         versions[id] = v;
     }
@@ -171,7 +174,8 @@ void ApplyRemoteTable(const char* key) {
     std::string text = ConfigMgr::GetConfig(key).StringValue();
     if (text.empty()) return;
     try {
-        auto rows = std::make_shared<std::vector<T>>(Config::TableFromText<T>(text, key));
+        auto rows = std::make_shared<std::vector<T>>(
+            Config::TableFromText<T>(text, std::string("remote value \"") + key + "\"", Engine::JsonKind::RemoteValue));
         S().configDic[std::type_index(typeid(T))] = std::move(rows);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("remote config: \"") + key + "\" cannot be read, keeping the current table: " +
@@ -302,7 +306,15 @@ void ConfigMgr::FetchAndActivate() {
         Platform::RemoteConfig::Get().FetchAndActivateAsync().Then([](const Engine::Task<bool>& fetch) {
             if (fetch.IsFaulted()) {
                 // The defaults or the values activated at an earlier launch stay.
-                Engine::Log::Warning("remote config: fetch-and-activate failed; keeping the current values");
+                std::string why = "unknown error";
+                try {
+                    std::rethrow_exception(fetch.Exception());
+                } catch (const std::exception& e) {
+                    why = e.what();
+                } catch (...) {
+                }
+                Engine::Log::Warning("remote config: fetch-and-activate failed (" + Engine::JsonInput::QuoteText(why, 400) +
+                                     "); keeping the current values");
                 return;
             }
             Engine::MainThread::Post([] { ChangeConfig(); });

@@ -59,11 +59,9 @@ void DataMgr::Init() {
         try {
             record = std::make_shared<OnlineData>(SaveUtil::LoadFromJSON<OnlineData>(SaveKey));
         } catch (const std::exception& e) {
-            // An unreadable record would leave every accessor without a record: keep the text aside
-            // for diagnosis and start from a new record, which the assignment below saves.
-            PrefUtil::SetString(UnreadableSaveKey, PrefUtil::GetString(SaveKey));
-            Logger::LogException(std::runtime_error(std::string("unreadable player record kept under ") +
-                                                    UnreadableSaveKey + "; starting a new one: " + e.what()));
+            // An unreadable record would leave every accessor without a record: keep it aside as
+            // stored (whatever its type) and start from a new record, which the assignment below saves.
+            PrefUtil::SetAside(SaveKey, std::string("the player record cannot be read, starting a new one: ") + e.what());
             record = std::make_shared<OnlineData>();
         }
         SetOnlineData(record);
@@ -235,7 +233,10 @@ void DataMgr::SessionEnd() { CalculatePlayingTime(); }
 
 void DataMgr::CalculatePlayingTime() {
     Engine::DateTime now = Engine::Time::Now();
-    double span = now.SecondsSince(s_SessionStartTime);
+    // No play period begun yet (a report before the first one): nothing to add. A clock set back
+    // adds nothing either.
+    double span = s_SessionStartTime == Engine::DateTime::MinValue() ? 0 : now.SecondsSince(s_SessionStartTime);
+    if (!(span > 0)) span = 0;
     s_SessionStartTime = now;
     if (!localData) return;
     float before = localData->playingTimeForSeconds;

@@ -71,10 +71,25 @@ void UIMgr::Close(std::type_index type) {
     if (it == dic.end() || it->second.empty()) return;
     UIPtr ui = it->second.front();
     it->second.pop_front();
-    ui->m_Closed = true;
+    FinishClose(std::move(ui), type);
+}
 
+void UIMgr::Close(const BaseUI& target) {
+    for (auto& [type, queue] : dic) {
+        auto it = std::find_if(queue.begin(), queue.end(), [&](const UIPtr& ui) { return ui.get() == &target; });
+        if (it == queue.end()) continue;
+        UIPtr ui = *it;
+        queue.erase(it);
+        FinishClose(std::move(ui), type);
+        return;
+    }
+}
+
+void UIMgr::FinishClose(UIPtr ui, std::type_index type) {
+    ui->m_Closed = true;
     if (!ui->closeSFX().empty()) SoundMgr::PlaySFX(ui->closeSFX(), 1);
     ui->OnDestroy();
+    ui->Unwire();
     EventOnUIClosed.Invoke(type);
     if (!IsShowingWindow()) ADMgr::ShowBanner();
     CloseView(std::move(ui)).Forget();
@@ -87,8 +102,7 @@ Engine::Task<void> UIMgr::CloseView(UIPtr ui) {
     if (!trigger.empty() && anim) {
         anim->SetTrigger(trigger);
         anim->Update(0);
-        int ms = int(anim->GetCurrentAnimatorStateInfo(0).length * 1000);
-        if (ms > 0) co_await Engine::Delay(ms);
+        co_await anim->StateEnd();
     }
     if (auto* view = ui->gameObject()) Engine::Object::Destroy(view);
 }
@@ -105,6 +119,7 @@ void UIMgr::Clean() {
             queue.pop_front();
             ui->m_Closed = true;
             ui->OnDestroy();
+            ui->Unwire();
             if (auto* view = ui->gameObject()) Engine::Object::Destroy(view);
             cleaned.push_back(std::move(ui));
         }
@@ -132,6 +147,11 @@ int UIMgr::Count(std::type_index type) {
 UIMgr::UIPtr UIMgr::Oldest(std::type_index type) {
     auto it = dic.find(type);
     return it == dic.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+std::vector<UIMgr::UIPtr> UIMgr::All(std::type_index type) {
+    auto it = dic.find(type);
+    return it == dic.end() ? std::vector<UIPtr>{} : std::vector<UIPtr>(it->second.begin(), it->second.end());
 }
 
 bool UIMgr::IsShowingWindow() {

@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <variant>
 #include <vector>
 
 #include "engine/runtime/Log.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +43,24 @@ public:
     void DeleteKey(std::string_view key) override {
         std::lock_guard lock(m_Mutex);
         if (auto it = m_Values.find(key); it != m_Values.end()) m_Values.erase(it);
+    }
+    PrefType TypeOf(std::string_view key) const override {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_Values.find(key);
+        if (it == m_Values.end()) return PrefType::None;
+        static constexpr PrefType kinds[] = {PrefType::Int, PrefType::Float, PrefType::String};
+        return kinds[it->second.index()];
+    }
+    bool CopyKey(std::string_view from, std::string_view to) override {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_Values.find(from);
+        if (it == m_Values.end()) return false;
+        Value copy = it->second;
+        if (auto target = m_Values.find(to); target != m_Values.end())
+            target->second = std::move(copy);
+        else
+            m_Values.emplace(std::string(to), std::move(copy));
+        return true;
     }
     void DeleteAll() override {
         std::lock_guard lock(m_Mutex);
@@ -126,11 +148,14 @@ public:
             Fail(path, sqlite3_errmsg(db));
             return nullptr;
         }
+        store->StartCheckpoints(path);
         return store;
     }
 
     ~SqlitePrefStore() override {
-        for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll}) sqlite3_finalize(s);
+        // Before the writer closes: its close then copies the rest of the log and removes it.
+        m_Checkpoints.reset();
+        for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll, m_Copy}) sqlite3_finalize(s);
         sqlite3_close(m_Db);
     }
 
@@ -192,6 +217,26 @@ public:
         StatementUse use(m_Delete);
         if (!BindKey(*use, key)) return;
         Step(*use, "delete", key);
+    }
+    PrefType TypeOf(std::string_view key) const override {
+        std::lock_guard lock(m_Mutex);
+        StatementUse use(m_Select);
+        if (!BindKey(*use, key) || Step(*use, "read", key) != SQLITE_ROW) return PrefType::None;
+        switch (RowType(*use).value_or(ValueType(0))) {
+            case ValueType::Int: return PrefType::Int;
+            case ValueType::Float: return PrefType::Float;
+            case ValueType::String: return PrefType::String;
+        }
+        return PrefType::Other;
+    }
+    bool CopyKey(std::string_view from, std::string_view to) override {
+        std::lock_guard lock(m_Mutex);
+        StatementUse use(m_Copy);
+        if (!BindKey(*use, from)) return false;
+        if (sqlite3_bind_text64(*use, 2, to.data(), sqlite3_uint64(to.size()), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
+            return false;
+        if (Step(*use, "copy", from) != SQLITE_DONE) return false;
+        return sqlite3_changes(m_Db) > 0;
     }
     void DeleteAll() override {
         std::lock_guard lock(m_Mutex);
@@ -269,7 +314,25 @@ private:
                PrepareOne("SELECT type, value FROM prefs WHERE key = ?1", m_Select) &&
                PrepareOne("SELECT 1 FROM prefs WHERE key = ?1", m_Exists) &&
                PrepareOne("DELETE FROM prefs WHERE key = ?1", m_Delete) &&
-               PrepareOne("DELETE FROM prefs", m_DeleteAll);
+               PrepareOne("DELETE FROM prefs", m_DeleteAll) &&
+               PrepareOne("INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
+                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                          m_Copy);
+    }
+
+    // Only a file in WAL mode has a log to copy (an in-memory database has none).
+    void StartCheckpoints(const std::string& path) {
+        sqlite3_stmt* mode = nullptr;
+        bool wal = false;
+        if (sqlite3_prepare_v2(m_Db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+            sqlite3_step(mode) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+            wal = text && std::string_view(text) == "wal";
+        }
+        sqlite3_finalize(mode);
+        if (!wal) return;
+        m_Checkpoints = WalCheckpointer::Start(path);
+        if (m_Checkpoints) m_Checkpoints->Attach(m_Db);
     }
 
     bool PrepareOne(const char* sql, sqlite3_stmt*& out) {
@@ -284,7 +347,32 @@ private:
     bool SelectRow(sqlite3_stmt* s, std::string_view key, ValueType want) const {
         if (!BindKey(s, key)) return false;
         if (Step(s, "read", key) != SQLITE_ROW) return false;
-        return sqlite3_column_int(s, 0) == int(want);
+        return RowType(s) == want;
+    }
+
+    // The kind of the selected row, or nullopt when its columns disagree or its value does not fit
+    // the kind (a damaged or hand-edited file): a typed read must never make a value up.
+    static std::optional<ValueType> RowType(sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return std::nullopt;
+        const int column = sqlite3_column_type(s, 1);
+        switch (sqlite3_column_int64(s, 0)) {
+            case int(ValueType::Int): {
+                if (column != SQLITE_INTEGER) return std::nullopt;
+                const auto v = sqlite3_column_int64(s, 1);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+                return ValueType::Int;
+            }
+            case int(ValueType::Float): {
+                if (column != SQLITE_FLOAT) return std::nullopt;
+                const double v = sqlite3_column_double(s, 1);
+                if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+                return ValueType::Float;
+            }
+            case int(ValueType::String):
+                if (column != SQLITE_TEXT) return std::nullopt;
+                return ValueType::String;
+            default: return std::nullopt;
+        }
     }
 
     int Step(sqlite3_stmt* s, const char* what, std::string_view key) const {
@@ -317,6 +405,8 @@ private:
     sqlite3_stmt* m_Exists = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_DeleteAll = nullptr;
+    sqlite3_stmt* m_Copy = nullptr;
+    std::unique_ptr<WalCheckpointer> m_Checkpoints;
 };
 
 std::unique_ptr<PrefStore>& Installed() {

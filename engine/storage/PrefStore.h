@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+// What a key holds; Other is a row the store cannot read (a damaged or foreign file).
+enum class PrefType { None, Int, Float, String, Other };
+
 // The key-value preference store: int, float and string values by key. A value whose write has
 // returned survives a crash of the process. One value per key: writing a key with another type
 // replaces it.
@@ -23,6 +26,10 @@ public:
     virtual float GetFloat(std::string_view key, float defaultValue = 0.f) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    virtual PrefType TypeOf(std::string_view key) const = 0;
+    // Copies the value of `from` to `to` exactly as stored (type and bytes, whatever they are),
+    // replacing what `to` held. False when `from` is absent.
+    virtual bool CopyKey(std::string_view from, std::string_view to) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Writes are durable at once; Save exists for callers that want to say so.
