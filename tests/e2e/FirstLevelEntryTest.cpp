@@ -48,7 +48,7 @@ protected:
         auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
         crash = reporter.get();
         Platform::CrashReporter::Install(std::move(reporter));
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
     }
 
     bool Reported(const std::string& part) const {

@@ -55,7 +55,7 @@ protected:
         Platform::RemoteConfig::Install(std::move(remote));
         Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
         Platform::CrashReporter::Install(std::make_unique<Platform::RecordingCrashReporter>());
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
         ASSERT_TRUE(harness->RunUntil(
             [] { return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); },
             20));
