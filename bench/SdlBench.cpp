@@ -24,12 +24,14 @@
 #include "engine/tween/Tweens.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
+#include "framework/AppPaths.h"
 #include "framework/DataMgr.h"
 #include "framework/LocalData.h"
 #include "framework/LoginScene.h"
 #include "framework/UIMgr.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
+#include "platform/DesktopStandIns.h"
 
 using namespace Engine;
 
@@ -146,7 +148,9 @@ const LoginBoot& BootToLogin() {
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
-        Game::BootGame(Game::BootOptions{folder});
+        Framework::AppPaths::SetPersistentDataPath(folder);
+        Platform::InstallDesktopStandIns(folder);
+        Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {
             return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/Email.h"
+#include "framework/Email.h"
 #include "features/PendingRewardStore.h"
 #include "framework/PendingReward.h"
 #include "framework/PrefData.h"

@@ -34,7 +34,6 @@
 #include "modes/ThemedPuzzleSystem.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
-#include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
@@ -187,23 +186,9 @@ void RegisterGameComponents() {
     RegisterHomeComponents();
 }
 
-void BootGame(const BootOptions& options) {
+void BootGame() {
     Framework::ThreadMgr::Init();
     RegisterGameComponents();
-
-    if (options.installStandIns && !options.dataFolder.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path folder(options.dataFolder);
-        Framework::AppPaths::SetPersistentDataPath(folder);
-        Platform::NativeDevice::Install(std::make_shared<Platform::NativeDeviceStandIn>(options.dataFolder));
-        Platform::CrashReporter::Install(Platform::FileCrashReporter::Open((folder / "crash_report.log").string()));
-        if (auto cloud = Platform::LocalCloudStore::Open((folder / "cloud.db").string()))
-            Platform::CloudStore::Install(std::move(cloud));
-        Platform::RemoteConfig::Install(
-            std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
-        Platform::LocalNotifications::Install(std::make_unique<Platform::DesktopLocalNotifications>(options.dataFolder));
-    }
-
     auto* entry = Engine::GameObject::Create("Main");
     entry->AddComponent<Main>();
 }

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(DataMgrTest, FirstLaunchStartsANewRecordAndStoresItAtOnce) {
-    Platform::Device::SetRegion("GB");
+    fakes.device->region = "GB";
     PlatformUtil::OnAppSetId("app-set-1");
     DataMgr::Init();
     ASSERT_TRUE(DataMgr::GetOnlineData());
