@@ -10,6 +10,7 @@
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/HomeScene.h"
+#include "features/HoneyBeeDialogUI.h"
 #include "features/PendingRewardStore.h"
 #include "features/SubsidyDialog.h"
 #include "framework/CommonUtil.h"
@@ -135,6 +136,15 @@ TEST_F(HomeFlowTest, AfterTheFirstCountryHomeOffersEachGiftInTurnThenPlayEntersT
     EXPECT_FALSE(UIMgr::IsShowingWindow()) << "then nothing";
     EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
     ASSERT_EQ(harness->Fakes().notifications->scheduled.size(), 1u) << "one invitation back, from this start";
+
+    // The bee counter shows the free bees' minutes and opens the bee shop.
+    int minutes = std::stoi(harness->Text("HomeScene/BeeCount/Counter/BtnPress/TimeLimit/Minutes"));
+    EXPECT_TRUE(minutes > 20 && minutes <= 30) << minutes;
+    TapOrFail("HomeScene/BeeCount/Counter/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<Game::HoneyBeeDialogUI>() && UIMgr::Get<Game::HoneyBeeDialogUI>()->transform(); }, 3));
+    harness->RunFor(0.5);
+    TapOrFail("HoneyBeeDialog/Content/CommonBtn/BtnPress");
+    harness->RunFor(0.5);
 
     TapOrFail("HomeUI/BtnGroup/PlayButton/BtnPress");
     ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>(10));
