@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/BoardComponents.h"
 #include "engine/assets/Sprite.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -167,6 +168,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterBoardComponents();
 }
 
 void BootGame(const BootOptions& options) {

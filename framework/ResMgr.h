@@ -49,6 +49,8 @@ public:
     static constexpr const char* PreloadAddresses[] = {"ThemedPuzzle/ThemedPuzzleCell",
                                                        "ThemedPuzzlePad/ThemedPuzzlePadCell"};
     static bool IsPreloaded(std::string_view address);
+    // The preloaded template, or null when the address was not preloaded.
+    static std::shared_ptr<Engine::ViewTemplate> PreloadedTemplate(std::string_view address);
 
     // Loaded assets are never given back during a run.
     template <class T>

@@ -48,3 +48,24 @@ std::vector<::GameEventFunnel>& BQReport::FunnelCalls() {
     static std::vector<::GameEventFunnel> calls;
     return calls;
 }
+
+// ---- the board's reports -------------------------------------------------------------------------
+
+void BQReport::levelPass(int p_timeCost, BQLevelPassStatus p_levelStatus, int getBrainPower, int levelId, GameMode mode,
+                         const std::optional<std::string>& theme) {
+    Keep(LevelPassCalls(), LevelPassCall{p_timeCost, p_levelStatus, getBrainPower, levelId, mode, theme});
+}
+
+void BQReport::LogWrongWords(int questionId, const std::string& answer, const std::string& wrongWord) {
+    Keep(WrongWordsCalls(), WrongWordsCall{questionId, answer, wrongWord});
+}
+
+std::vector<BQReport::LevelPassCall>& BQReport::LevelPassCalls() {
+    static std::vector<LevelPassCall> calls;
+    return calls;
+}
+
+std::vector<BQReport::WrongWordsCall>& BQReport::WrongWordsCalls() {
+    static std::vector<WrongWordsCall> calls;
+    return calls;
+}

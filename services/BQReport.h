@@ -55,6 +55,28 @@ public:
     static int UserActiveCount() { return s_UserActiveCount; }
     static int UpdateCount() { return s_UpdateCount; }
 
+    // ---- the board's reports (recorded; the rows come with the online services)
+    // How the focused word changed; the first argument of "WordChange".
+    enum class ClickType { player_manual = 0, auto_skip = 1, click_next = 2, click_last = 3, click_tryotherword = 4 };
+    static void levelPass(int p_timeCost, BQLevelPassStatus p_levelStatus, int getBrainPower, int levelId, GameMode mode,
+                          const std::optional<std::string>& theme);
+    static void LogWrongWords(int questionId, const std::string& answer, const std::string& wrongWord);
+    struct LevelPassCall {
+        int timeCost;
+        BQLevelPassStatus status;
+        int brainPower;
+        int levelId;
+        GameMode mode;
+        std::optional<std::string> theme;
+    };
+    struct WrongWordsCall {
+        int questionId;
+        std::string answer;
+        std::string wrongWord;
+    };
+    static std::vector<LevelPassCall>& LevelPassCalls();
+    static std::vector<WrongWordsCall>& WrongWordsCalls();
+
 private:
     static inline GamePosition s_GamePosition = GamePosition::None;
     static inline GamePosition s_LastGamePos = GamePosition::None;
