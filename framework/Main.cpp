@@ -171,22 +171,9 @@ void RegisterGameComponents() {
     RegisterBoardComponents();
 }
 
-void BootGame(const BootOptions& options) {
+void BootGame() {
     Framework::ThreadMgr::Init();
     RegisterGameComponents();
-
-    if (options.installStandIns && !options.dataFolder.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path folder(options.dataFolder);
-        Framework::AppPaths::SetPersistentDataPath(folder);
-        Platform::NativeDevice::Install(std::make_shared<Platform::NativeDeviceStandIn>(options.dataFolder));
-        Platform::CrashReporter::Install(Platform::FileCrashReporter::Open((folder / "crash_report.log").string()));
-        if (auto cloud = Platform::LocalCloudStore::Open((folder / "cloud.db").string()))
-            Platform::CloudStore::Install(std::move(cloud));
-        Platform::RemoteConfig::Install(
-            std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
-    }
-
     auto* entry = Engine::GameObject::Create("Main");
     entry->AddComponent<Main>();
 }

@@ -63,6 +63,7 @@ void PoolMgr::ClearPool() {
     for (auto& entry : queues)
         for (auto& obj : entry.second) {
             obj->OnDestroy();
+            obj->Unwire();
             if (auto* view = obj->gameObject()) Engine::Object::Destroy(view);
         }
 }

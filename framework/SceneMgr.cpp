@@ -75,6 +75,7 @@ Engine::Task<std::shared_ptr<BaseScene>> SceneMgr::ChangeScene(SceneType type, L
         UIMgr::Clean();
         if (auto old = std::exchange(s_CurScene, nullptr)) {
             old->OnDestroy();
+            old->Unwire();
             if (auto* view = old->gameObject()) Engine::Object::Destroy(view);
             // The change may have been started by the old scene itself: it lives until a later
             // frame, so that the member on the stack returns into a live object.

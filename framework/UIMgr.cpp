@@ -75,6 +75,7 @@ void UIMgr::Close(std::type_index type) {
 
     if (!ui->closeSFX().empty()) SoundMgr::PlaySFX(ui->closeSFX(), 1);
     ui->OnDestroy();
+    ui->Unwire();
     EventOnUIClosed.Invoke(type);
     if (!IsShowingWindow()) ADMgr::ShowBanner();
     CloseView(std::move(ui)).Forget();
@@ -87,8 +88,7 @@ Engine::Task<void> UIMgr::CloseView(UIPtr ui) {
     if (!trigger.empty() && anim) {
         anim->SetTrigger(trigger);
         anim->Update(0);
-        int ms = int(anim->GetCurrentAnimatorStateInfo(0).length * 1000);
-        if (ms > 0) co_await Engine::Delay(ms);
+        co_await anim->StateEnd();
     }
     if (auto* view = ui->gameObject()) Engine::Object::Destroy(view);
 }
@@ -105,6 +105,7 @@ void UIMgr::Clean() {
             queue.pop_front();
             ui->m_Closed = true;
             ui->OnDestroy();
+            ui->Unwire();
             if (auto* view = ui->gameObject()) Engine::Object::Destroy(view);
             cleaned.push_back(std::move(ui));
         }

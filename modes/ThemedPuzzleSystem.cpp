@@ -7,26 +7,12 @@
 #include "framework/DataMgr.h"
 #include "framework/PlatformUtil.h"
 #include "framework/SceneMgr.h"
-#include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
 #include "modes/ThemePuzzleRemoteDataFetcher.h"
 
-namespace {
-
-using Listener = Engine::Delegate<void()>;
-
-}  // namespace
-
 ThemedPuzzleSystem::ThemedPuzzleSystem() {
-    Framework::ConfigMgr::onRemoteConfigActivated.Add(Listener::Bind<&ThemedPuzzleSystem::OnRemoteConfigActivated>(this));
-    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::OnCityIdChanged,
-                                                   Listener::Bind<&ThemedPuzzleSystem::OnCityIdChanged>(this));
-}
-
-ThemedPuzzleSystem::~ThemedPuzzleSystem() {
-    Framework::ConfigMgr::onRemoteConfigActivated.Remove(Listener::Bind<&ThemedPuzzleSystem::OnRemoteConfigActivated>(this));
-    EventUtil::EventDispatcher::RemoveEventListener<>(GlobalEvents::OnCityIdChanged,
-                                                      Listener::Bind<&ThemedPuzzleSystem::OnCityIdChanged>(this));
+    m_Subscriptions.Add<&ThemedPuzzleSystem::OnRemoteConfigActivated>(Framework::ConfigMgr::onRemoteConfigActivated, this);
+    m_Subscriptions.Add<&ThemedPuzzleSystem::OnCityIdChanged>(GlobalEvents::OnCityIdChanged, this);
 }
 
 std::string ThemedPuzzleSystem::CountryName() {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Task.h"
 #include "framework/GameTypes.h"
+#include "framework/events/Subscriptions.h"
 
 // The player's place in the world of levels.
 // NOTE: minimal for now: what start-up, the scene switch and the configuration tables need (the
@@ -13,7 +14,6 @@ class ThemedPuzzleSystem {
 public:
     // Registers its listeners of remote-configuration activation and "OnCityIdChanged".
     ThemedPuzzleSystem();
-    ~ThemedPuzzleSystem();
     ThemedPuzzleSystem(const ThemedPuzzleSystem&) = delete;
     ThemedPuzzleSystem& operator=(const ThemedPuzzleSystem&) = delete;
 
@@ -35,4 +35,6 @@ public:
 private:
     void OnRemoteConfigActivated();
     void OnCityIdChanged();
+
+    Framework::Subscriptions m_Subscriptions;
 };

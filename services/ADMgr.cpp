@@ -2,16 +2,22 @@
 
 #include "framework/DataMgr.h"
 #include "framework/Main.h"
-#include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
+#include "framework/events/Subscriptions.h"
 
 void ADMgr::Init() {
     if (s_Inited) return;
     s_Inited = true;
     if (Framework::DataMgr::IsRemoveAd()) return;
-    Game::Main::OnAppPauseEvent.Add(Engine::Delegate<void(bool)>::Free<&ADMgr::OnAppPause>());
-    EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::OnDayChange,
-                                                   Engine::Delegate<void()>::Free<&ADMgr::OnDayChange>());
+    Subscriptions().Add(Game::Main::OnAppPauseEvent, Engine::Delegate<void(bool)>::Free<&ADMgr::OnAppPause>());
+    Subscriptions().Add(GlobalEvents::OnDayChange, Engine::Delegate<void()>::Free<&ADMgr::OnDayChange>());
+}
+
+Framework::Subscriptions& ADMgr::Subscriptions() {
+    // Never destroyed: the signals it names are statics too, and the order in which statics go at
+    // exit is not ours to choose.
+    static auto* subscriptions = new Framework::Subscriptions();
+    return *subscriptions;
 }
 
 int ADMgr::TodayShowCount(ADLocation location) {

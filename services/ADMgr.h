@@ -4,6 +4,10 @@
 
 #include "framework/GameTypes.h"
 
+namespace Framework {
+class Subscriptions;
+}
+
 // The ad manager. NOTE: minimal for now: what the framework and start-up call. Init listens to the
 // pause event and to "OnDayChange" (which zeroes today's show counts), the banner switches are
 // counted (read by tests). Placements and the mediation adapter come with the online services.
@@ -30,6 +34,7 @@ public:
 private:
     static void OnDayChange();
     static void OnAppPause(bool paused);
+    static Framework::Subscriptions& Subscriptions();
 
     static inline bool s_Inited = false;
     static inline int s_ShowBannerCount = 0;

@@ -36,9 +36,32 @@ Animator::Animator(const Animator& other)
     if (m_Controller) m_Playback = std::make_unique<AnimatorPlayback>(m_Controller);
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() { EndStateWaits(true); }
+
+Task<void> Animator::StateEnd() {
+    const AnimatorState* s = m_Playback ? m_Playback->Current() : nullptr;
+    if (!s || s->length <= 0 || !IsActiveAndEnabled() || m_Playback->NormalizedTime() >= 1) return Task<void>::Completed();
+    CompletionSource<void> done;
+    m_StateWaits.push_back(StateWait{s, done});
+    return done.GetTask();
+}
+
+void Animator::EndStateWaits(bool all) {
+    if (m_StateWaits.empty()) return;
+    const AnimatorState* now = m_Playback ? m_Playback->Current() : nullptr;
+    float t = m_Playback ? m_Playback->NormalizedTime() : 1;
+    std::vector<CompletionSource<void>> ended;
+    std::erase_if(m_StateWaits, [&](StateWait& w) {
+        if (!all && w.state == now && t < 1) return false;
+        ended.push_back(w.done);
+        return true;
+    });
+    // Resumed waits may change this animator; they run after the list is settled.
+    for (auto& e : ended) e.SetResult();
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    EndStateWaits(true);
     m_Controller = std::move(controller);
     m_Playback = m_Controller ? std::make_unique<AnimatorPlayback>(m_Controller) : nullptr;
     m_BoundState = nullptr;
@@ -69,6 +92,7 @@ void Animator::Update(float deltaTime) {
     m_Playback->Advance(std::max(0.f, deltaTime));
     ApplyState();
     if (m_Playback->TakeTransition()) ApplyState();
+    EndStateWaits(false);
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
@@ -105,6 +129,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    EndStateWaits(true);
     if (!m_Listed) return;
     m_Listed = false;
     auto& live = Live();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -42,6 +43,10 @@ public:
     // The current state on layer 0; empty (length 0) without a controller.
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
+    // Completes once the state current now has played through once, or the animator has left
+    // it, been disabled or destroyed; at once when there is no state with a length.
+    Task<void> StateEnd();
+
     // Real time instead of scaled game time.
     void SetUnscaledTime(bool on) { m_Unscaled = on; }
     bool UnscaledTime() const { return m_Unscaled; }
@@ -65,6 +70,8 @@ private:
     };
     void ApplyState();
     void Bind();
+    // Completes the state waits that are over (all of them when `all`).
+    void EndStateWaits(bool all);
 
     std::shared_ptr<const AnimatorController> m_Controller;
     bool m_Unscaled = false;
@@ -73,6 +80,11 @@ private:
     const AnimatorState* m_BoundState = nullptr;
     std::vector<Binding> m_Bindings;
     bool m_Listed = false;
+    struct StateWait {
+        const AnimatorState* state;
+        CompletionSource<void> done;
+    };
+    std::vector<StateWait> m_StateWaits;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -19,15 +20,29 @@ class Task;
 namespace detail {
 
 // What runs when a task finishes: a waiting task coroutine (which can also be destroyed if the task
-// is abandoned) or a plain callback.
+// is abandoned) or a plain callback. A coroutine bound to an owner is destroyed instead of resumed
+// once its owner has gone, so it never resumes into a freed object.
 struct Continuation {
     std::coroutine_handle<> frame;
     std::function<void()> callback;
+    std::weak_ptr<const void> owner;
+    bool ownerBound = false;
 
     void Run() const {
-        if (frame) frame.resume();
-        else if (callback) callback();
+        if (frame) {
+            if (ownerBound && owner.expired()) frame.destroy();
+            else frame.resume();
+        } else if (callback) {
+            callback();
+        }
     }
+};
+
+// An object that can bind the task coroutines it runs (its member coroutines) to its lifetime: the
+// token expires when the object stops wanting them resumed.
+template <class S>
+concept LifetimeOwner = requires(const S& s) {
+    { s.OwnerToken() } -> std::convertible_to<std::weak_ptr<const void>>;
 };
 
 // Shared between a task, its coroutine and its awaiters. Completion may come from another thread
@@ -87,6 +102,9 @@ template <class T>
 struct TaskPromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     bool finished = false;
+    // Set for a member coroutine of a LifetimeOwner: every later resumption checks it.
+    std::weak_ptr<const void> owner;
+    bool ownerBound = false;
 
     TaskPromiseBase() = default;
     TaskPromiseBase(const TaskPromiseBase&) = delete;
@@ -116,7 +134,8 @@ struct TaskPromiseBase : TaskPromiseTag {
 // state is abandoned, any other coroutine is only ever resumed.
 template <class P>
 bool SuspendOn(TaskStateBase& state, std::coroutine_handle<P> h) {
-    if constexpr (std::is_base_of_v<TaskPromiseTag, P>) return state.TryAddContinuation(Continuation{h, {}});
+    if constexpr (std::is_base_of_v<TaskPromiseTag, P>)
+        return state.TryAddContinuation(Continuation{h, {}, h.promise().owner, h.promise().ownerBound});
     else return state.TryAddContinuation(Continuation{{}, [h] { h.resume(); }});
 }
 
@@ -165,7 +184,17 @@ struct TaskPromise<void, TaskT> : TaskPromiseBase<void> {
 template <class T>
 class Task {
 public:
-    struct promise_type : detail::TaskPromise<T, Task> {};
+    struct promise_type : detail::TaskPromise<T, Task> {
+        promise_type() = default;
+        // A member coroutine of an owner (a view object): once the owner's token has expired, the
+        // coroutine ends at its next wait instead of resuming.
+        template <class Self, class... Rest>
+            requires detail::LifetimeOwner<Self>
+        explicit promise_type(Self& self, Rest&...) {
+            this->owner = self.OwnerToken();
+            this->ownerBound = true;
+        }
+    };
 
     Task() = default;
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : m_State(std::move(state)) {}

@@ -68,6 +68,11 @@ public:
     double Elapsed() const { return m_Core ? m_Core->Elapsed() : 0; }
     const void* Target() const { return m_Core ? m_Core->target : nullptr; }
 
+    // Completes once the tween has ended (completed, killed, or its target died); at once for an
+    // empty or ended handle. `co_await tween` in a task reads the same.
+    Task<void> Ended() const { return m_Core ? m_Core->Ended() : Task<void>::Completed(); }
+    detail::TaskAwaiter<void> operator co_await() const { return Ended().operator co_await(); }
+
     const std::shared_ptr<detail::TweenCore>& Core() const { return m_Core; }
 
 protected:

@@ -80,6 +80,7 @@ void TweenCore::Advance(double dt) {
     if (m_Killed || !done) return;
     m_Completed = true;
     if (onComplete) onComplete();
+    NotifyEnded();
     if (autoKill && !m_Killed) Kill(false);
 }
 
@@ -104,6 +105,7 @@ void TweenCore::Complete() {
     if (m_Killed) return;
     m_Completed = true;
     if (onComplete) onComplete();
+    NotifyEnded();
     if (autoKill && !m_Killed) Kill(false);
 }
 
@@ -119,9 +121,25 @@ void TweenCore::Kill(bool complete, bool silent) {
     m_Killed = true;
     // NOTE: callbacks stay set until the manager's sweep; this may run inside one of them.
     if (!silent && onKill) onKill();
+    NotifyEnded();
+}
+
+Task<void> TweenCore::Ended() {
+    if (m_Killed || m_Completed) return Task<void>::Completed();
+    CompletionSource<void> source;
+    m_EndWaits.push_back(source);
+    return source.GetTask();
+}
+
+void TweenCore::NotifyEnded() {
+    // A wait that resumes may start or end tweens; the list is taken first.
+    auto waits = std::move(m_EndWaits);
+    m_EndWaits.clear();
+    for (auto& w : waits) w.SetResult();
 }
 
 void TweenCore::ReleaseCallbacks() {
+    NotifyEnded();
     onComplete = nullptr;
     onUpdate = nullptr;
     onKill = nullptr;
@@ -233,6 +251,7 @@ void SequenceCore::PlayItems(double local) {
             if (end && !child->m_Completed && !child->IsKilled()) {
                 child->m_Completed = true;
                 if (child->onComplete) child->onComplete();
+                child->NotifyEnded();
             }
         } else if (!it.fired && local >= it.at - Eps) {
             it.fired = true;

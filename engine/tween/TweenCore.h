@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/runtime/Task.h"
+
 #include "engine/tween/Ease.h"
 
 namespace Engine {
@@ -52,6 +54,8 @@ public:
     // Drops every callback (and the captures they hold); the manager calls it once a killed tween
     // is out of its list, never from inside a callback.
     virtual void ReleaseCallbacks();
+    // Completes once the tween has ended: completed, killed, or dropped with its dead target.
+    Task<void> Ended();
 
     // ---- state
     bool IsKilled() const { return m_Killed; }
@@ -75,6 +79,8 @@ protected:
     // Marks nested: from now on the sequence drives it, with loops bounded.
     void MarkNested();
     void EnsureStarted();
+    // Completes every Ended() wait.
+    void NotifyEnded();
 
     bool m_Started = false;
     bool m_Completed = false;
@@ -83,6 +89,7 @@ protected:
     double m_DelayLeft = -1;  // -1: not yet read from delay
     double m_Elapsed = 0;
     int64_t m_CreatedFrame = 0;
+    std::vector<CompletionSource<void>> m_EndWaits;
 };
 
 // Unclamped interpolation used by value tweens; t beyond 1 continues the line (incremental loops).

@@ -1,29 +1,45 @@
 #pragma once
 
-// Names of the events on the bus. Each name is bound to one payload signature (see EventController).
+#include <string_view>
+
+#include "framework/GameTypes.h"
+
+namespace Config {
+struct IAPProductConfig;
+}
+
 namespace GlobalEvents {
 
-inline constexpr const char* OnItemNumChanged = "OnItemNumChanged";        // (EItemType, int)
-inline constexpr const char* Event_GuideClose_ByType = "Event_GuideClose_ByType";  // (EGuideType)
-inline constexpr const char* OnCityIdChanged = "OnCityIdChanged";
-inline constexpr const char* OnGetExtraBee = "OnGetExtraBee";  // (int)
-inline constexpr const char* PurchaseSuccessful = "PurchaseSuccessful";  // (IAPProductConfig)
-inline constexpr const char* RefreshAdIcon = "RefreshAdIcon";
-inline constexpr const char* RefreshLevelState = "RefreshLevelState";
-inline constexpr const char* OnDayChange = "OnDayChange";
-inline constexpr const char* RefreshFanPageBtn = "HideFanPageBtn";  // (bool)
-inline constexpr const char* RefreshEmailStatus = "RefreshEmailStatus";  // (int)
-inline constexpr const char* CheckRedPoint = "CheckRedPoint";
-inline constexpr const char* RefreshBeeCountBar = "RefreshBeeCountBar";
-inline constexpr const char* SelectedBoosters = "SelectedBoosters";
-inline constexpr const char* WordChange = "WordChange";  // (ClickType, word, word)
-inline constexpr const char* ShowDailyGui = "ShowDailyGui";
-inline constexpr const char* EnterReviewState = "EnterReviewState";
+// A bus event: its name and the payload every listener takes. The typed overloads of
+// EventDispatcher convert the trigger's arguments to these types, so `2L` for an int is fine and
+// a missing argument does not compile. `.name` is the plain string for the run-time-checked calls.
+template <class... A>
+struct Event {
+    std::string_view name;
+};
+
+inline constexpr Event<EItemType, int> OnItemNumChanged{"OnItemNumChanged"};  // item, amount added or spent
+inline constexpr Event<EGuideType> Event_GuideClose_ByType{"Event_GuideClose_ByType"};
+inline constexpr Event<> OnCityIdChanged{"OnCityIdChanged"};
+inline constexpr Event<int> OnGetExtraBee{"OnGetExtraBee"};  // count
+inline constexpr Event<Config::IAPProductConfig> PurchaseSuccessful{"PurchaseSuccessful"};
+inline constexpr Event<> RefreshAdIcon{"RefreshAdIcon"};
+inline constexpr Event<> RefreshLevelState{"RefreshLevelState"};
+inline constexpr Event<> OnDayChange{"OnDayChange"};
+inline constexpr Event<bool> RefreshFanPageBtn{"HideFanPageBtn"};  // show flag
+inline constexpr Event<int> RefreshEmailStatus{"RefreshEmailStatus"};
+inline constexpr Event<> CheckRedPoint{"CheckRedPoint"};
+inline constexpr Event<> RefreshBeeCountBar{"RefreshBeeCountBar"};
+inline constexpr Event<> SelectedBoosters{"SelectedBoosters"};
+inline constexpr Event<> ShowDailyGui{"ShowDailyGui"};
+inline constexpr Event<> EnterReviewState{"EnterReviewState"};
+// (click type, current word, previous word): typed once the board's word class exists.
+inline constexpr const char* WordChange = "WordChange";
 // Declared, never raised or heard.
-inline constexpr const char* MovePos = "MovePos";
-inline constexpr const char* FlushBeeCount = "FlushBeeCount";
-inline constexpr const char* LoginStatusRefresh = "LoginStatusRefresh";
-inline constexpr const char* BoosterBeeAnim = "BoosterBeeAnim";
-inline constexpr const char* NotifyShopDialog = "NotifyShopDialog";
+inline constexpr Event<> MovePos{"MovePos"};
+inline constexpr Event<> FlushBeeCount{"FlushBeeCount"};
+inline constexpr Event<> LoginStatusRefresh{"LoginStatusRefresh"};
+inline constexpr Event<> BoosterBeeAnim{"BoosterBeeAnim"};
+inline constexpr Event<> NotifyShopDialog{"NotifyShopDialog"};
 
 }  // namespace GlobalEvents

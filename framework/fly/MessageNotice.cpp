@@ -1,35 +1,32 @@
 #include "framework/fly/MessageNotice.h"
 
-#include <memory>
-
 #include "engine/anim/Animator.h"
-#include "engine/ui/Text.h"
 #include "framework/UIMgr.h"
 #include "framework/sound/SoundMgr.h"
 
-namespace {
-
-Engine::Routine CloseAfter(int milliseconds, const MessageNotice* notice) {
-    co_await Engine::WaitRealSeconds{milliseconds / 1000.0};
-    // Only this notice: once it has closed, a later notice has its own time.
-    if (Framework::UIMgr::Get<MessageNotice>().get() == notice) Framework::UIMgr::Close<MessageNotice>();
-}
-
-}  // namespace
+void MessageNotice::Show(std::string text, float seconds) { Framework::UIMgr::Open<MessageNotice>(std::move(text), seconds); }
 
 void MessageNotice::OnCreatedAsync(const Framework::Args& args) {
     BaseWindow::OnCreatedAsync(args);
-    const std::string* text = args.size() == 2 ? Arg<std::string>(args, 0) : nullptr;
-    const float* seconds = args.size() == 2 ? Arg<float>(args, 1) : nullptr;
-    if (!text || !seconds) {
+    const std::string* text = Arg<std::string>(args, 0, "text");
+    const float* seconds = Arg<float>(args, 1, "seconds");
+    if (!text || !seconds || args.size() != 2) {
+        if (args.size() != 2)
+            Framework::detail::LogViewProblem(typeid(*this), "takes (text, seconds), given " + std::to_string(args.size()) +
+                                                                 " arguments; use MessageNotice::Show");
         Framework::UIMgr::Close<MessageNotice>();
         return;
     }
     Framework::SoundMgr::PlaySFX(kSound, 1);
     if (auto* a = animator()) a->SetTrigger("down");
-    if (auto* label = transform() ? transform()->Find(kLabelPath) : nullptr) _desText = label->GetComponent<Engine::Text>();
+    _desText = Child(kLabel);
     if (auto* label = _desText.Get()) label->SetText(*text);
-    StartRoutine(CloseAfter(int(*seconds * 1000.0f), this));
+    CloseAfter(*seconds).Forget();
+}
+
+Engine::Task<void> MessageNotice::CloseAfter(float seconds) {
+    co_await Engine::Delay(int(seconds * 1000.0f));
+    Framework::UIMgr::Close<MessageNotice>();
 }
 
 void MessageNotice::OnDestroy() {

@@ -33,7 +33,8 @@
 #include "services/DataUpdateDialog.h"
 #include "services/ReportMgr.h"
 #include "services/SyncDataDialogUI.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using Framework::DataMgr;
 using Framework::SceneMgr;
@@ -42,10 +43,15 @@ using Game::LoadingUI;
 
 namespace {
 
-// The real start-up in the headless harness, with the outside services replaced by fakes.
+// The real start-up in the headless game harness.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { harness = std::make_unique<Harness>(options); }
+    void SetUp() override {
+        harness = std::make_unique<GameHarness>(options);
+        device = harness->Fakes().device;
+        cloud = harness->Fakes().cloud;
+        crash = harness->Fakes().crash;
+    }
 
     // Stored data of an earlier launch, written before the game starts.
     void StoreRecord(const Framework::OnlineData& record) {
@@ -54,19 +60,8 @@ protected:
     static void StoreMark(const char* key) { Engine::Prefs::Get().SetInt(key, 1); }
 
     void Boot() {
-        // The same log in every build: a release build keeps exceptions only.
-        Framework::CommonUtil::OverrideDebugBuild(true);
-        device = std::make_shared<Platform::FakeNativeDevice>();
-        Platform::NativeDevice::Install(device);
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        auto store = Platform::LocalCloudStore::Open(":memory:");
-        cloud = store.get();
-        Platform::CloudStore::Install(std::move(store));
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
         if (beforeBoot) beforeBoot();
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        ASSERT_TRUE(harness->BootGame());
     }
 
     // Records every value the loading bar takes, with the time it took it.
@@ -79,8 +74,7 @@ protected:
 
     template <class T>
     bool RunUntilScene(double limit = 20) {
-        return harness->RunUntil(
-            [] { return std::dynamic_pointer_cast<T>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, limit);
+        return harness->RunUntilScene<T>(limit);
     }
     double Now() const { return Engine::Time::RealtimeSinceStartup(); }
 
@@ -89,7 +83,7 @@ protected:
         double at;
     };
     Harness::Options options;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
     std::function<void()> beforeBoot;
     std::shared_ptr<Platform::FakeNativeDevice> device;
     Platform::LocalCloudStore* cloud = nullptr;
@@ -122,19 +116,13 @@ class MissingLabelTest : public StartupTest {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        mirror = fs::temp_directory_path() / ("clueway-nolabel-" + std::to_string(::getpid()));
-        fs::create_directories(mirror);
-        fs::copy(CLUEWAY_SOURCE_DIR "/assets", mirror, fs::copy_options::recursive);
+        fs::copy(CLUEWAY_SOURCE_DIR "/assets", mirror.Path(), fs::copy_options::recursive);
         fs::remove(mirror / "catalog.json");
-        options.assetRoot = mirror.string();
+        options.assetRoot = mirror.Path().string();
         StartupTest::SetUp();
     }
-    void TearDown() override {
-        harness.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(mirror, ec);
-    }
-    std::filesystem::path mirror;
+    void TearDown() override { harness.reset(); }
+    TempDir mirror;
 };
 
 TEST_F(MissingLabelTest, WithoutPreloadAtlasesTheBarGoesFromZeroToNineTenthsAndStartUpGoesOn) {

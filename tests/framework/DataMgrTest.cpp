@@ -25,14 +25,14 @@ Json StoredRecord() { return Json::parse(PrefUtil::GetString(DataMgr::SaveKey));
 
 class DataMgrTest : public DataTestEnv {
 protected:
-    void Listen(const char* name, int& counter) {
-        EventUtil::EventDispatcher::AddEventListener<>(name, Engine::Delegate<void()>([&counter] { ++counter; }));
+    void Listen(GlobalEvents::Event<> event, int& counter) {
+        EventUtil::EventDispatcher::AddEventListener(event, Engine::Delegate<void()>([&counter] { ++counter; }));
     }
     void StoreRecord(const OnlineData& r) { PrefUtil::SetString(DataMgr::SaveKey, Engine::JsonUtil::Dump(Json(r))); }
 };
 
 TEST_F(DataMgrTest, FirstLaunchStartsANewRecordAndStoresItAtOnce) {
-    Platform::Device::SetRegion("GB");
+    fakes.device->region = "GB";
     PlatformUtil::OnAppSetId("app-set-1");
     DataMgr::Init();
     ASSERT_TRUE(DataMgr::GetOnlineData());

@@ -19,29 +19,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AppPaths.h"
-#include "platform/UrlOpener.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : m_Options(std::move(options)) {
+Harness::Harness(Options options)
+    : FrameStepper(options.utcStart, options.localOffsetMinutes), m_Options(std::move(options)) {
     m_Log = std::make_unique<LogCapture>();
-    m_Clock = std::make_shared<ManualClock>(m_Options.utcStart, m_Options.localOffsetMinutes);
-    Time::SetClock(m_Clock);
     MainThread::MarkCurrent();
 
-    std::string pattern = (fs::temp_directory_path() / "clueway-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) m_DataDir = made;
-    auto prefs = m_DataDir.empty() ? nullptr : PrefStore::OpenFile((m_DataDir / "prefs.db").string());
+    auto prefs = PrefStore::OpenFile((m_DataDir / "prefs.db").string());
     Prefs::Install(prefs ? std::move(prefs) : PrefStore::InMemory());
-    if (!m_DataDir.empty()) Framework::AppPaths::SetPersistentDataPath(m_DataDir);
+    Framework::AppPaths::SetPersistentDataPath(m_DataDir.Path());
 
     m_Audio = std::make_shared<RecordingAudioBackend>();
     Audio::SetBackend(m_Audio);
-    // A test must never start the desktop's browser or mail program.
-    Platform::UrlOpener::Install(std::make_unique<Platform::RecordingUrlOpener>());
+    m_Fakes = PlatformFakes::Install();
     if (m_Options.tablet)
         Screen::UseTablet();
     else
@@ -56,10 +51,6 @@ Harness::~Harness() {
     Audio::SetBackend(nullptr);
     // Closes the file store before its folder goes.
     Prefs::Install(PrefStore::InMemory());
-    if (!m_DataDir.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_DataDir, ec);
-    }
 }
 
 bool Harness::Boot(std::function<void()> startGame) {
@@ -68,29 +59,6 @@ bool Harness::Boot(std::function<void()> startGame) {
     if (!init.IsDone() || !init.Result()) return false;
     if (startGame) startGame();
     return true;
-}
-
-// ---- time
-
-void Harness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        m_Clock->Advance(FrameSeconds);
-        FrameLoop::Tick();
-    }
-}
-
-void Harness::RunFor(double seconds) {
-    int frames = int(seconds / FrameSeconds + 0.5);
-    Step(frames < 0 ? 0 : frames);
-}
-
-bool Harness::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
-    int limit = int(limitSeconds / FrameSeconds + 0.5);
-    for (int i = 0; i <= limit; ++i) {
-        if (condition()) return true;
-        if (i < limit) Step();
-    }
-    return false;
 }
 
 // ---- finding

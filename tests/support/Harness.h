@@ -15,16 +15,19 @@
 #include "engine/scene/Vector.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Sprite.h"
+#include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
+#include "support/TempDir.h"
 
 namespace Engine {
 class GameObject;
 }
 
 // Boots the engine headless for a test: a manual clock, a temporary data folder (removed at the
-// end) holding the preference store, the recording audio backend, a log capture and the asset
-// system on a chosen root. Frames are 1/60 s. Input goes through hit-testing, the way a player's
+// end) holding the preference store, the recording audio backend, a log capture, every outside
+// service's fake (Fakes) and the asset system on a chosen root. Frames are 1/60 s. Input goes through hit-testing, the way a player's
 // finger would: a tap on an element covered by something else is refused.
-class Harness {
+class Harness : public FrameStepper {
 public:
     struct Options {
         std::string assetRoot = CLUEWAY_SOURCE_DIR "/assets";
@@ -44,14 +47,8 @@ public:
     // game's own start-up) when given. False when the assets could not be initialised.
     bool Boot(std::function<void()> startGame = {});
 
-    // ---- time
-    static constexpr double FrameSeconds = 1.0 / 60;
-    void Step(int frames = 1);
-    // Whole frames covering `seconds`.
-    void RunFor(double seconds);
-    // Frames until condition holds (checked before each frame); false when `limitSeconds` ran out.
-    bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
-    Engine::ManualClock& Clock() { return *m_Clock; }
+    // ---- time: Step, RunFor, RunUntil, Now and Clock of the frame stepper
+    static constexpr double FrameSeconds = kFrameSeconds;
 
     // ---- input
     struct TapResult {
@@ -101,17 +98,18 @@ public:
     Engine::RecordingAudioBackend& Sounds() { return *m_Audio; }
     std::vector<std::string> SoundsPlayed() const { return m_Audio->PlayedClips(); }
     Engine::LogCapture& Logs() { return *m_Log; }
-    const std::filesystem::path& DataDir() const { return m_DataDir; }
+    PlatformFakes& Fakes() { return m_Fakes; }
+    const std::filesystem::path& DataDir() const { return m_DataDir.Path(); }
 
 private:
     TapResult Check(std::string_view path);
     TapResult HitAt(Engine::Vector2 point) const;
 
     Options m_Options;
-    std::shared_ptr<Engine::ManualClock> m_Clock;
     std::shared_ptr<Engine::RecordingAudioBackend> m_Audio;
     std::unique_ptr<Engine::LogCapture> m_Log;
-    std::filesystem::path m_DataDir;
+    TempDir m_DataDir;
+    PlatformFakes m_Fakes;
     Engine::Vector2 m_PointerAt;
     bool m_PointerDown = false;
 };

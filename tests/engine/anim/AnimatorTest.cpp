@@ -170,3 +170,45 @@ TEST(ParticleSystem, TracksTheTimeOfARunAndEndsUnlessItLoops) {
     EXPECT_EQ(once->Time(), 0.f);
     Scene::DestroyAll();
 }
+
+namespace {
+
+Task<void> WaitStateEnd(Animator* animator, std::vector<std::string>* seen) {
+    animator->SetTrigger("show");
+    animator->Update(0);
+    co_await animator->StateEnd();
+    seen->push_back(animator->GetCurrentAnimatorStateInfo(0).name);
+    animator->SetTrigger("hide");
+    animator->Update(0);
+    co_await animator->StateEnd();
+    seen->push_back("hidden");
+}
+
+}  // namespace
+
+TEST_F(AnimatorTest, AStatesEndCanBeAwaitedInStraightLineCode) {
+    std::vector<std::string> seen;
+    auto task = WaitStateEnd(animator, &seen);
+    RunFor(0.45);
+    EXPECT_TRUE(seen.empty()) << "show lasts half a second";
+    RunFor(0.1);
+    EXPECT_EQ(seen, std::vector<std::string>{"shown"});
+    RunFor(0.3);
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(seen.back(), "hidden");
+}
+
+TEST_F(AnimatorTest, AStateWaitEndsWhenTheAnimatorIsDisabledOrDestroyedAndAtOnceWithoutLength) {
+    EXPECT_TRUE(animator->StateEnd().IsDone()) << "idle has no length";
+    animator->SetTrigger("pulse");
+    animator->Update(0);
+    auto disabled = animator->StateEnd();
+    animator->SetEnabled(false);
+    EXPECT_TRUE(disabled.IsDone());
+    animator->SetEnabled(true);
+    animator->SetTrigger("show");
+    animator->Update(0);
+    auto destroyed = animator->StateEnd();
+    Object::Destroy(view);
+    EXPECT_TRUE(destroyed.IsDone());
+}

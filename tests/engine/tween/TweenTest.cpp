@@ -350,3 +350,37 @@ TEST_F(TweenTest, ASequencePartWhoseTargetDiesIsSkippedWhileTheRestPlays) {
     EXPECT_EQ(y, 1.f);
     EXPECT_EQ(ended, 1);
 }
+
+namespace {
+
+// Letters fly, the cell turns, then the word completes: one line per step.
+Task<void> FlyTurnComplete(std::vector<std::string>* steps, float* value) {
+    co_await Tweens::Float(0.f, 1.f, 0.2f, [value](const float& v) { *value = v; });
+    steps->push_back("flown");
+    co_await Tweens::MakeSequence().AppendInterval(0.1f).AppendCallback([steps] { steps->push_back("turned"); });
+    steps->push_back("completed");
+}
+
+}  // namespace
+
+TEST_F(TweenTest, TweensAndSequencesCanBeAwaitedAndAKilledTweenEndsTheWait) {
+    std::vector<std::string> steps;
+    float value = 0;
+    auto task = FlyTurnComplete(&steps, &value);
+    RunFor(0.1);
+    EXPECT_TRUE(steps.empty());
+    RunFor(0.12);
+    EXPECT_EQ(value, 1.f);
+    EXPECT_EQ(steps, std::vector<std::string>{"flown"});
+    RunFor(0.15);
+    EXPECT_EQ(steps, (std::vector<std::string>{"flown", "turned", "completed"}));
+    EXPECT_TRUE(task.IsDone());
+
+    auto endless = Tweens::Float(0.f, 1.f, 1.f, [](const float&) {}).SetLoops(-1);
+    auto wait = endless.Ended();
+    RunFor(2);
+    EXPECT_FALSE(wait.IsDone());
+    endless.Kill();
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_TRUE(Tween().Ended().IsDone()) << "an empty handle has nothing to wait for";
+}

@@ -37,44 +37,56 @@ TEST(EventBus, SameCallbackTwiceRunsTwiceAndRemoveTakesOne) {
     EXPECT_EQ(c.items.back(), std::make_pair(EItemType::Bee, 1));
 
     EventDispatcher::RemoveEventListener(GlobalEvents::OnItemNumChanged, cb);
-    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnItemNumChanged));
+    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnItemNumChanged.name));
 }
 
 TEST(EventBus, SignatureIsBoundByTheFirstListenerUntilTheListIsEmpty) {
     Counter c;
     auto two = Delegate<void(EItemType, int)>::Bind<&Counter::OnItem>(&c);
     auto one = Delegate<void(int)>::Bind<&Counter::OnBee>(&c);
-    EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged, two);
+    EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged.name, two);
     try {
-        EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged, one);
+        EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged.name, one);
         FAIL() << "a listener of another signature was accepted";
     } catch (const EventException& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Try to add not correct event OnItemNumChanged. Current type is Action<EItemType, int>, "
                   "adding type is Action<int>.");
     }
-    EXPECT_THROW(EventDispatcher::RemoveEventListener(GlobalEvents::OnItemNumChanged, one), EventException);
-    EXPECT_EQ(EventDispatcher::TheRouter().at(GlobalEvents::OnItemNumChanged).size(), 1u);
+    EXPECT_THROW(EventDispatcher::RemoveEventListener(GlobalEvents::OnItemNumChanged.name, one), EventException);
+    EXPECT_EQ(EventDispatcher::TheRouter().at(std::string(GlobalEvents::OnItemNumChanged.name)).size(), 1u);
 
-    EventDispatcher::RemoveEventListener(GlobalEvents::OnItemNumChanged, two);
-    EXPECT_NO_THROW(EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged, one));
+    EventDispatcher::RemoveEventListener(GlobalEvents::OnItemNumChanged.name, two);
+    EXPECT_NO_THROW(EventDispatcher::AddEventListener(GlobalEvents::OnItemNumChanged.name, one));
 }
 
+// Plain names keep the run-time check.
 TEST(EventBus, TriggerOfAnotherSignatureRunsNoListener) {
     Counter c;
-    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee);  // nothing registered: dropped
-    EventDispatcher::AddEventListener(GlobalEvents::OnGetExtraBee, Delegate<void(int)>::Bind<&Counter::OnBee>(&c));
+    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee.name);  // nothing registered: dropped
+    EventDispatcher::AddEventListener(GlobalEvents::OnGetExtraBee.name, Delegate<void(int)>::Bind<&Counter::OnBee>(&c));
     try {
-        EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee);
+        EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee.name);
         FAIL();
     } catch (const EventException& e) {
         EXPECT_STREQ(e.what(), "TriggerEvent OnGetExtraBee error: types of parameters are not match.");
     }
     // No conversion between an enumeration and an integer, nor between integer types.
-    EXPECT_THROW(EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee, 2L), EventException);
+    EXPECT_THROW(EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee.name, 2L), EventException);
     EXPECT_EQ(c.bees, 0);
-    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee, 2);
+    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee.name, 2);
     EXPECT_EQ(c.bees, 2);
+}
+
+// A typed key converts the trigger's arguments to the payload, where a plain name would refuse them.
+TEST(EventBus, TypedKeyConvertsTheArgumentsToItsPayload) {
+    Counter c;
+    EventDispatcher::AddEventListener(GlobalEvents::OnGetExtraBee, Delegate<void(int)>::Bind<&Counter::OnBee>(&c));
+    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee, 2L);
+    EventDispatcher::TriggerEvent(GlobalEvents::OnGetExtraBee, short(3));
+    EXPECT_EQ(c.bees, 5);
+    EventDispatcher::RemoveEventListener(GlobalEvents::OnGetExtraBee, Delegate<void(int)>::Bind<&Counter::OnBee>(&c));
+    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnGetExtraBee.name));
 }
 
 TEST(EventBus, AThrowingListenerIsLoggedAndTheOthersRun) {
@@ -126,8 +138,8 @@ TEST(EventBus, NestedTriggersRunToTheirEndFirst) {
 TEST(EventBus, CleanupKeepsPermanentNames) {
     EventDispatcher::AddEventListener<>(GlobalEvents::OnDayChange, Delegate<void()>([] {}));
     EventDispatcher::AddEventListener<>(GlobalEvents::OnCityIdChanged, Delegate<void()>([] {}));
-    EventDispatcher::MarkAsPermanent(GlobalEvents::OnDayChange);
+    EventDispatcher::MarkAsPermanent(GlobalEvents::OnDayChange.name);
     EventDispatcher::Cleanup();
-    EXPECT_TRUE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnDayChange));
-    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnCityIdChanged));
+    EXPECT_TRUE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnDayChange.name));
+    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnCityIdChanged.name));
 }

@@ -41,10 +41,18 @@ TEST_F(MessageNoticeTest, ShowsTheTextThenClosesAfterItsSecondsOfRealTime) {
     Engine::Time::SetTimeScale(1);
 }
 
-TEST_F(MessageNoticeTest, OtherArgumentsCloseItAtOnceWithoutAWord) {
-    for (auto args : {UIMgr::PackArgs(std::string("only text")), UIMgr::PackArgs(std::string("t"), 2.0),
-                      UIMgr::PackArgs(3, 2.0f), UIMgr::PackArgs()}) {
-        auto notice = OpenNotice(args);
+TEST_F(MessageNoticeTest, OtherArgumentsAreRefusedWithALogLineAndCloseItAtOnce) {
+    struct Case {
+        Framework::Args args;
+        const char* logged;
+    };
+    for (auto& c : {Case{UIMgr::PackArgs(std::string("only text")), "MessageNotice: takes (text, seconds), given 1"},
+                    Case{UIMgr::PackArgs("t", 2.0), "MessageNotice: argument 1 (seconds) is double, expected float"},
+                    Case{UIMgr::PackArgs(3, 2.0f), "MessageNotice: argument 0 (text) is int, expected "},
+                    Case{UIMgr::PackArgs(), "MessageNotice: takes (text, seconds), given 0"}}) {
+        Engine::LogCapture log;
+        auto notice = OpenNotice(c.args);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.logged)) << c.logged;
         Frames(2);
         EXPECT_EQ(UIMgr::Count<MessageNotice>(), 0);
         if (notice) {
@@ -57,7 +65,9 @@ TEST_F(MessageNoticeTest, OtherArgumentsCloseItAtOnceWithoutAWord) {
 
 TEST_F(MessageNoticeTest, ASecondNoticeWhileOneShowsIsNotShown) {
     double start = Now();
-    auto first = OpenNotice(UIMgr::PackArgs(std::string("first"), 2.0f));
+    MessageNotice::Show("first", 2.0f);
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Get<MessageNotice>() && UIMgr::Get<MessageNotice>()->DesText(); }));
+    auto first = UIMgr::Get<MessageNotice>();
     RunFor(1);
     auto second = OpenNotice(UIMgr::PackArgs(std::string("second"), 2.0f));
     EXPECT_EQ(second, first);

@@ -15,6 +15,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/LoginUI.h"
+#include "framework/MsgBox.h"
+#include "framework/fly/MessageNotice.h"
 #include "tests/framework/ui/UITestEnv.h"
 
 namespace {
@@ -50,14 +53,8 @@ TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
           {"Progress", With<Engine::Slider>()}}},
         {"Loading/GameLoadingWindow", {{"Ani", With<Engine::Animator>()}, {"Ani/Loading_root/SpriteBG/Text", With<Engine::Text>()}}},
         {"Common/UITips", {{"", With<Engine::Animator>()}, {"Bg"}, {"Bg/Desc", With<Engine::Text>()}}},
-        {"Common/MsgBox",
-         {{"", With<Engine::Animator>()},
-          {"Content/Title", With<Engine::Text>()},
-          {"Content/Desc", With<Engine::Text>()},
-          {"Content/Btns/Ok", With<Engine::Button>()},
-          {"Content/Btns/No", With<Engine::Button>()}}},
+        {"Common/MsgBox", {{"", With<Engine::Animator>()}}},
         {"Login/LoginScene", {}},
-        {"Login/LoginUI", {{"PlayButton/BtnPress", With<Engine::Button>()}, {"SaveButton/BtnPress", With<Engine::Button>()}}},
         {"Game/GameUI", {{"", With<Engine::Animator>()}, {"BackBtn", With<Engine::Button>()}}},
         // Placeholders of later screens: they only have to load.
         {"Home/HomeScene", {}},
@@ -106,5 +103,37 @@ TEST_F(ViewTemplatesTest, FourSpriteAtlasesCarryThePreloadLabel) {
         EXPECT_TRUE(Engine::Assets::LoadNow<Engine::SpriteAtlas>(loc.address, &error)) << loc.address << ": " << error;
     }
 }
+
+}  // namespace
+
+namespace {
+
+template <class T>
+void ExpectChild(const Engine::Transform& root, const std::string& address, Framework::ChildPath<T> child) {
+    const Engine::Transform* node = root.Find(child.path);
+    ASSERT_TRUE(node) << address << " has no " << child.path;
+    if constexpr (!std::is_same_v<T, Engine::GameObject>) {
+        EXPECT_TRUE(node->GetComponent<T>()) << address << ": " << child.path << " lacks its component";
+    }
+}
+
+template <class Window>
+void ExpectDeclaredPaths() {
+    std::string address = Window().ResPath();
+    std::string error;
+    auto tpl = Engine::Assets::LoadNow<Engine::ViewTemplate>(address, &error);
+    ASSERT_TRUE(tpl) << address << ": " << error;
+    const Engine::Transform& root = *tpl->Root().GetTransform();
+    std::apply([&](auto... child) { (ExpectChild(root, address, child), ...); }, Window::kPaths);
+}
+
+template <class... Windows>
+struct WindowList {
+    static void ExpectAll() { (ExpectDeclaredPaths<Windows>(), ...); }
+};
+// Every window that declares its children; a new window adds itself here.
+using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice>;
+
+TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
 }  // namespace
