@@ -4,13 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/JsonInput.h"
+
 namespace Config::detail {
 
 namespace {
 
 [[noreturn]] void Wrong(const Engine::Json& value, const char* expected) {
     throw ConfigParseError(std::string("expected ") + expected + ", found " + value.type_name() + " " +
-                           value.dump());
+                           Engine::JsonInput::Quote(value));
 }
 
 }  // namespace
@@ -54,14 +56,19 @@ void ReadMember(const Engine::Json& value, bool& out) {
     Wrong(value, "true or false");
 }
 
+// Out of range reads as an error, never as an infinite or undefined float.
 void ReadMember(const Engine::Json& value, float& out) {
     if (!value.is_number()) Wrong(value, "a number");
-    out = float(value.get<double>());
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) Wrong(value, "a number in range");
+    out = float(d);
 }
 
 void ReadMember(const Engine::Json& value, double& out) {
     if (!value.is_number()) Wrong(value, "a number");
-    out = value.get<double>();
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) Wrong(value, "a number in range");
+    out = d;
 }
 
 void ReadMember(const Engine::Json& value, std::string& out) {

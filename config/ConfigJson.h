@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 
 namespace Config {
 
@@ -103,11 +104,13 @@ std::vector<T> TableFromJson(const Engine::Json& array, std::string_view tableNa
     return rows;
 }
 
+// A shipped table by default; a remote value that replaces a table passes its own kind.
 template <class T>
-std::vector<T> TableFromText(std::string_view text, std::string_view tableName) {
-    auto parsed = Engine::Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) throw ConfigParseError(std::string(tableName) + ": the text is not valid JSON");
-    return TableFromJson<T>(parsed, tableName);
+std::vector<T> TableFromText(std::string_view text, std::string_view tableName,
+                             Engine::JsonKind kind = Engine::JsonKind::Table) {
+    auto parsed = Engine::JsonInput::Read(text, kind, tableName);
+    if (!parsed) throw ConfigParseError(parsed.error);
+    return TableFromJson<T>(*parsed.value, tableName);
 }
 
 template <class T>

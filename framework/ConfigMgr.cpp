@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <unordered_map>
 
 #include "config/ADConfig.h"
@@ -23,6 +20,9 @@
 #include "config/RebusPictureCollectionConfig.h"
 #include "config/RetentionTimeReportDataConfig.h"
 #include "config/RewardConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "framework/CommonUtil.h"
@@ -90,7 +90,6 @@ struct State {
     std::map<std::string, Platform::RemoteConfigValue, std::less<>> cache;
     std::optional<std::vector<int>> rateConfig;
     std::map<std::string, int> levelVersionDic;
-    std::string assetRoot = CLUEWAY_ASSET_ROOT;
 };
 
 State& S() {
@@ -136,23 +135,13 @@ std::vector<TableToLoad> Tables() {
     return tables;
 }
 
-// The one place text assets are read. An address is a relative path under the asset root; one that
-// climbs out of it is refused.
-Engine::Task<std::optional<std::string>> LoadTextAsset(const std::string& address) {
-    namespace fs = std::filesystem;
-    fs::path relative(address);
-    bool safe = !address.empty() && relative.is_relative();
-    for (auto& part : relative)
-        if (part == "..") safe = false;
-    if (!safe) {
-        Engine::Log::Error("asset address \"" + address + "\" is not a path under the asset root");
-        return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    }
-    std::ifstream in(fs::path(S().assetRoot) / relative, std::ios::binary);
-    if (!in) return Engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return Engine::Task<std::optional<std::string>>::FromResult(buf.str());
+// Tables are text assets, read through the asset system like every other asset; the catalogue is
+// read first when start-up has not done so (tests, tools).
+Engine::Task<std::optional<std::string>> LoadTextAsset(std::string address) {
+    co_await Engine::Assets::Initialize();
+    auto text = co_await Engine::Assets::LoadAsync<Engine::TextAsset>(std::move(address));
+    if (!text) co_return std::nullopt;
+    co_return text->Text();
 }
 
 std::map<std::string, std::string> DefaultsMap() {
@@ -162,15 +151,17 @@ std::map<std::string, std::string> DefaultsMap() {
 }
 
 std::map<std::string, int> ParseLevelVersions(const std::string& text) {
-    auto j = Engine::Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw Config::ConfigParseError("not a JSON object of level id -> version");
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::RemoteValue, "remote value \"LevelVersion\"");
+    if (!parsed) throw Config::ConfigParseError(parsed.error);
+    const Engine::Json& j = *parsed.value;
+    if (!j.is_object()) throw Config::ConfigParseError("not a JSON object of level id -> version");
     std::map<std::string, int> versions;
     for (auto& [id, version] : j.items()) {
         int v = 0;
         try {
             Config::detail::ReadMember(version, v);
         } catch (const Config::ConfigParseError& e) {
-            throw Config::ConfigParseError("level " + id + ": " + e.what());
+            throw Config::ConfigParseError("level " + Engine::JsonInput::QuoteText(id, 40) + ": " + e.what());
         }
         versions[id] = v;
     }
@@ -183,7 +174,8 @@ void ApplyRemoteTable(const char* key) {
     std::string text = ConfigMgr::GetConfig(key).StringValue();
     if (text.empty()) return;
     try {
-        auto rows = std::make_shared<std::vector<T>>(Config::TableFromText<T>(text, key));
+        auto rows = std::make_shared<std::vector<T>>(
+            Config::TableFromText<T>(text, std::string("remote value \"") + key + "\"", Engine::JsonKind::RemoteValue));
         S().configDic[std::type_index(typeid(T))] = std::move(rows);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("remote config: \"") + key + "\" cannot be read, keeping the current table: " +
@@ -225,8 +217,8 @@ std::vector<std::string> ConfigMgr::TableAddresses() {
     return addresses;
 }
 
-void ConfigMgr::SetAssetRoot(std::string root) { S().assetRoot = std::move(root); }
-const std::string& ConfigMgr::AssetRoot() { return S().assetRoot; }
+void ConfigMgr::SetAssetRoot(std::string root) { Engine::Assets::SetRoot(std::move(root)); }
+const std::string& ConfigMgr::AssetRoot() { return Engine::Assets::Root(); }
 
 const std::shared_ptr<void>* ConfigMgr::FindTable(std::type_index type) {
     auto& dic = S().configDic;
@@ -314,7 +306,15 @@ void ConfigMgr::FetchAndActivate() {
         Platform::RemoteConfig::Get().FetchAndActivateAsync().Then([](const Engine::Task<bool>& fetch) {
             if (fetch.IsFaulted()) {
                 // The defaults or the values activated at an earlier launch stay.
-                Engine::Log::Warning("remote config: fetch-and-activate failed; keeping the current values");
+                std::string why = "unknown error";
+                try {
+                    std::rethrow_exception(fetch.Exception());
+                } catch (const std::exception& e) {
+                    why = e.what();
+                } catch (...) {
+                }
+                Engine::Log::Warning("remote config: fetch-and-activate failed (" + Engine::JsonInput::QuoteText(why, 400) +
+                                     "); keeping the current values");
                 return;
             }
             Engine::MainThread::Post([] { ChangeConfig(); });

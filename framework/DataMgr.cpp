@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/PrefStore.h"
 #include "framework/Const.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
@@ -58,11 +59,9 @@ void DataMgr::Init() {
         try {
             record = std::make_shared<OnlineData>(SaveUtil::LoadFromJSON<OnlineData>(SaveKey));
         } catch (const std::exception& e) {
-            // An unreadable record would leave every accessor without a record: keep the text aside
-            // for diagnosis and start from a new record, which the assignment below saves.
-            PrefUtil::SetString(UnreadableSaveKey, PrefUtil::GetString(SaveKey));
-            Logger::LogException(std::runtime_error(std::string("unreadable player record kept under ") +
-                                                    UnreadableSaveKey + "; starting a new one: " + e.what()));
+            // An unreadable record would leave every accessor without a record: keep it aside as
+            // stored (whatever its type) and start from a new record, which the assignment below saves.
+            PrefUtil::SetAside(SaveKey, std::string("the player record cannot be read, starting a new one: ") + e.what());
             record = std::make_shared<OnlineData>();
         }
         SetOnlineData(record);
@@ -218,9 +217,14 @@ void DataMgr::SessionStart() {
     SetSignTimes(SignTimes() + 1);
     Engine::DateTime today = Engine::Time::Now().Date();
     if (LastSignDate() < today) {
-        SetSignDays(SignDays() + 1);
-        SetLastSignDate(today);
-        localData->DailySignRefreshed = true;
+        {
+            // One change in three writes: a kill between them must not count the day twice or
+            // lose the board's refresh.
+            Engine::Prefs::WriteGroup group;
+            SetSignDays(SignDays() + 1);
+            SetLastSignDate(today);
+            localData->DailySignRefreshed = true;
+        }
         EventUtil::EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
     }
 }

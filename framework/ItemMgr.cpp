@@ -2,6 +2,7 @@
 
 #include "config/ItemsResourceConfig.h"
 #include "engine/runtime/Log.h"
+#include "engine/storage/PrefStore.h"
 #include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
 #include "framework/events/EventDispatcher.h"
@@ -23,6 +24,8 @@ void ItemMgr::Init() {
     }
     std::vector<ItemData> bag;
     for (const auto& row : *rows) bag.emplace_back(static_cast<EItemType>(row.ID), row.DefaultCount, false);
+    // The bag and its mark are stored together: a kill between the two would grant it again.
+    Engine::Prefs::WriteGroup group;
     AddItems(bag, ItemSource::InitBag, std::nullopt);
     local->ItemBagInit = true;
 }

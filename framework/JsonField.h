@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/DateTime.h"
 
 // The stored JSON form of the game's records: declared member names in declaration order, null for
@@ -55,7 +56,7 @@ K KeyFromText(const std::string& text) {
         Whole v{};
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || p != text.data() + text.size())
-            throw std::invalid_argument("map key \"" + text + "\" is not a whole number of its type");
+            throw std::invalid_argument("map key \"" + Engine::JsonInput::QuoteText(text) + "\" is not a whole number of its type");
         return static_cast<K>(v);
     }
 }
@@ -64,7 +65,7 @@ K KeyFromText(const std::string& text) {
 // count, nor a huge float be cast with undefined result.
 template <class T>
 T ReadNumber(const Engine::Json& j) {
-    auto tooBig = [&j] { return std::invalid_argument("number out of range: " + j.dump()); };
+    auto tooBig = [&j] { return std::invalid_argument("number out of range: " + Engine::JsonInput::Quote(j)); };
     if constexpr (std::is_floating_point_v<T>) {
         double d = j.get<double>();
         if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<T>::max())) throw tooBig();
@@ -113,7 +114,7 @@ template <class T>
 void FromJson(const Engine::Json& j, T& out) {
     if constexpr (std::is_same_v<T, Engine::DateTime>) {
         auto d = Engine::JsonUtil::ToDate(j);
-        if (!d) throw std::invalid_argument("not a date: " + j.dump());
+        if (!d) throw std::invalid_argument("not a date: " + Engine::JsonInput::Quote(j));
         out = *d;
     } else if constexpr (IsOptional<T>::value) {
         if (j.is_null()) {
@@ -124,7 +125,7 @@ void FromJson(const Engine::Json& j, T& out) {
             out = std::move(v);
         }
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) throw std::invalid_argument("not a list: " + j.dump());
+        if (!j.is_array()) throw std::invalid_argument("not a list: " + Engine::JsonInput::Quote(j));
         T list;
         for (const auto& e : j) {
             typename T::value_type v{};
@@ -133,7 +134,7 @@ void FromJson(const Engine::Json& j, T& out) {
         }
         out = std::move(list);
     } else if constexpr (IsMap<T>::value) {
-        if (!j.is_object()) throw std::invalid_argument("not a map: " + j.dump());
+        if (!j.is_object()) throw std::invalid_argument("not a map: " + Engine::JsonInput::Quote(j));
         T map;
         for (auto it = j.begin(); it != j.end(); ++it) {
             typename T::mapped_type v{};
@@ -142,10 +143,10 @@ void FromJson(const Engine::Json& j, T& out) {
         }
         out = std::move(map);
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) throw std::invalid_argument("not a bool: " + j.dump());
+        if (!j.is_boolean()) throw std::invalid_argument("not a bool: " + Engine::JsonInput::Quote(j));
         out = j.get<bool>();
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-        if (!j.is_number()) throw std::invalid_argument("not a number: " + j.dump());
+        if (!j.is_number()) throw std::invalid_argument("not a number: " + Engine::JsonInput::Quote(j));
         if constexpr (std::is_enum_v<T>)
             out = static_cast<T>(ReadNumber<std::underlying_type_t<T>>(j));
         else
@@ -156,7 +157,7 @@ void FromJson(const Engine::Json& j, T& out) {
             out.clear();
             return;
         }
-        if (!j.is_string()) throw std::invalid_argument("not a text: " + j.dump());
+        if (!j.is_string()) throw std::invalid_argument("not a text: " + Engine::JsonInput::Quote(j));
         out = j.get<std::string>();
     } else {
         from_json(j, out);  // a record
@@ -172,7 +173,7 @@ void Write(Engine::Json& j, const char* name, const T& value) {
 // Reads one member when present; a missing member keeps the default already in out.
 template <class T>
 void Read(const Engine::Json& j, const char* name, T& out) {
-    if (!j.is_object()) throw std::invalid_argument("not an object: " + j.dump());
+    if (!j.is_object()) throw std::invalid_argument("not an object: " + Engine::JsonInput::Quote(j));
     auto it = j.find(name);
     if (it == j.end()) return;
     try {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/DateTime.h"
 #include "framework/JsonField.h"
 #include "framework/Logger.h"
@@ -35,12 +36,20 @@ public:
     static Engine::DateTime GetDate(std::string_view key, Engine::DateTime defVal = Engine::DateTime::MinValue());
     static void SetDate(std::string_view key, const Engine::DateTime& val);
 
-    // Absent or empty text gives defVal. Unreadable JSON is logged, the key deleted and defVal given.
+    // Absent or empty text gives defVal. Unreadable JSON is set aside (SetAside) and defVal given.
     template <class T>
     static T GetObject(std::string_view key, T defVal);
     // Stores the value's JSON; an empty optional deletes the key.
     template <class T>
     static void SetObject(std::string_view key, const T& val);
+
+    // Moves an unreadable stored value out of the way, exactly as stored (whatever its type),
+    // before a default replaces it: to "<key>.Unreadable", or when that is taken ".Unreadable.2" up
+    // to ".Unreadable.5" (the last one is reused), and logs why. Returns where it went, "" when
+    // the key was absent.
+    static std::string SetAside(std::string_view key, std::string_view why);
+    // "stored value \"key\"", the source named in messages about a stored value.
+    static std::string SourceName(std::string_view key);
 
     static std::string FormatDouble(double v);
     static std::optional<double> ParseDouble(std::string_view text);
@@ -48,16 +57,16 @@ public:
 
 template <class T>
 T PrefUtil::GetObject(std::string_view key, T defVal) {
+    // GetString sets aside a value stored as another type.
     std::string text = GetString(key, "");
     if (text.empty()) return defVal;
     try {
-        auto parsed = Engine::Json::parse(text);
+        auto parsed = Engine::JsonInput::Parse(text, Engine::JsonKind::StoredValue, SourceName(key));
         T value{};
         JsonField::FromJson(parsed, value);
         return value;
     } catch (const std::exception& e) {
-        Logger::LogException(std::runtime_error("unreadable stored value of " + std::string(key) + ": " + e.what()));
-        DeleteKey(key);
+        SetAside(key, e.what());
         return defVal;
     }
 }
@@ -70,7 +79,7 @@ void PrefUtil::SetObject(std::string_view key, const T& val) {
             return;
         }
     }
-    SetString(key, JsonField::ToJson(val).dump());
+    SetString(key, Engine::JsonUtil::Dump(JsonField::ToJson(val)));
 }
 
 }  // namespace Framework

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/json/JsonInput.h"
+#include "engine/storage/PrefStore.h"
 #include "framework/PrefUtil.h"
 
 namespace Framework {
@@ -13,15 +15,21 @@ public:
     // decides what an unreadable record means.
     template <class T>
     static T LoadFromJSON(std::string_view key) {
-        if (!PrefUtil::HasKey(key)) return T{};
+        auto& store = Engine::Prefs::Get();
+        const auto type = store.TypeOf(key);
+        if (type == Engine::PrefType::None) return T{};
+        if (type != Engine::PrefType::String)
+            throw Engine::JsonInputError(PrefUtil::SourceName(key) + " is not stored as a text");
         T value{};
-        JsonField::FromJson(Engine::Json::parse(PrefUtil::GetString(key)), value);
+        JsonField::FromJson(
+            Engine::JsonInput::Parse(store.GetString(key), Engine::JsonKind::StoredValue, PrefUtil::SourceName(key)),
+            value);
         return value;
     }
 
     template <class T>
     static void SaveToJSON(std::string_view key, const T& obj) {
-        PrefUtil::SetString(key, JsonField::ToJson(obj).dump());
+        PrefUtil::SetString(key, Engine::JsonUtil::Dump(JsonField::ToJson(obj)));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "platform/Network.h"
@@ -47,9 +48,10 @@ private:
 };
 
 Engine::Json ParseStored(const std::string& text) {
-    auto parsed = Engine::Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) throw CloudError("cloud store: a stored document is damaged");
-    return parsed;
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::CloudDocument, "cloud store document");
+    if (!parsed) throw CloudError("cloud store: a stored document is damaged: " + parsed.error);
+    if (!parsed.value->is_object()) throw CloudError("cloud store: a stored document is damaged: not an object");
+    return std::move(*parsed.value);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -67,7 +68,7 @@ std::string NativeDeviceStandIn::LoadOrCreateAppSetId() {
             std::stringstream text;
             text << in.rdbuf();
             try {
-                auto json = Engine::Json::parse(text.str());
+                auto json = Engine::JsonInput::Parse(text.str(), Engine::JsonKind::StoredValue, file.string());
                 if (json.contains("appSetId") && json["appSetId"].is_string() && !json["appSetId"].get<std::string>().empty())
                     return json["appSetId"].get<std::string>();
             } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
@@ -32,20 +33,48 @@ struct RemoteConfigStandIn::State {
 
     void Load() {
         auto path = StatePath();
-        if (path.empty() || !fs::exists(path)) return;
+        std::error_code ec;
+        if (path.empty() || !fs::exists(path, ec)) return;
+        const auto limit = Engine::JsonInput::MaxBytes(Engine::JsonKind::RemoteState);
+        // Refused before it is read: a huge file would cost its size in memory at every launch.
+        if (auto size = fs::file_size(path, ec); !ec && size > limit) {
+            Engine::Log::Error("remote config: " + path + " (remote configuration state): refused: " + std::to_string(size) +
+                               " bytes, over the limit of " + std::to_string(limit) + " bytes; starting from the defaults");
+            return;
+        }
         std::ifstream in(path, std::ios::binary);
         std::stringstream buf;
         buf << in.rdbuf();
-        auto j = Engine::Json::parse(buf.str(), nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            Engine::Log::Error("remote config: " + path + " cannot be read; starting from the defaults");
+        auto read = Engine::JsonInput::Read(buf.str(), Engine::JsonKind::RemoteState, path);
+        if (!read || !read.value->is_object()) {
+            Engine::Log::Error("remote config: " + (read ? path + " is not a JSON object" : read.error) +
+                               "; starting from the defaults");
             return;
         }
+        const Engine::Json& j = *read.value;
         if (auto it = j.find("activated"); it != j.end() && it->is_object())
             for (auto& [k, v] : it->items())
                 if (v.is_string()) activated[k] = v.get<std::string>();
-        if (auto it = j.find("lastFetchUtcMs"); it != j.end() && it->is_number_integer())
-            lastFetchUtcMs = it->get<int64_t>();
+        if (auto it = j.find("lastFetchUtcMs"); it != j.end() && !it->is_null()) {
+            lastFetchUtcMs = ReadFetchTime(*it);
+            if (!lastFetchUtcMs)
+                Engine::Log::Warning("remote config: " + path + ": lastFetchUtcMs " + Engine::JsonInput::Quote(*it) +
+                                     " is not a time in range; the next fetch is not held off");
+        }
+    }
+
+    // Unix milliseconds between the epoch and the last representable date; anything else (a
+    // negative, fractional or huge number, another type) is unreadable.
+    static std::optional<int64_t> ReadFetchTime(const Engine::Json& v) {
+        constexpr int64_t kMax = 253'402'300'799'999;  // 9999-12-31T23:59:59.999Z
+        if (v.is_number_unsigned()) {
+            auto u = v.get<uint64_t>();
+            if (u <= uint64_t(kMax)) return int64_t(u);
+        } else if (v.is_number_integer()) {
+            auto i = v.get<int64_t>();
+            if (i >= 0 && i <= kMax) return i;
+        }
+        return std::nullopt;
     }
 
     // Written beside and renamed over the old file, so a crash leaves one whole file or the other.
@@ -56,12 +85,20 @@ struct RemoteConfigStandIn::State {
         j["activated"] = Engine::Json::object();
         for (auto& [k, v] : activated) j["activated"][k] = v;
         j["lastFetchUtcMs"] = lastFetchUtcMs ? Engine::Json(*lastFetchUtcMs) : Engine::Json(nullptr);
+        const std::string text = j.dump(2, ' ', false, Engine::Json::error_handler_t::replace);
+        if (text.size() > Engine::JsonInput::MaxBytes(Engine::JsonKind::RemoteState)) {
+            // The next launch would refuse it; keep the file of the last state that fits.
+            Engine::Log::Error("remote config: the state (" + std::to_string(text.size()) + " bytes) is over the limit of " +
+                               std::to_string(Engine::JsonInput::MaxBytes(Engine::JsonKind::RemoteState)) +
+                               " bytes; not stored");
+            return;
+        }
         std::error_code ec;
         fs::create_directories(dataFolder, ec);
         auto tmp = path + ".tmp";
         {
             std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out << j.dump(2);
+            out << text;
             if (!out) {
                 Engine::Log::Error("remote config: cannot write " + tmp);
                 return;
@@ -74,12 +111,19 @@ struct RemoteConfigStandIn::State {
 
 namespace {
 
-// Members that are not texts are kept as their JSON text.
-std::optional<std::map<std::string, std::string>> ParseValues(const std::string& body) {
-    auto j = Engine::Json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+// Members that are not texts are kept as their JSON text. Sets why when the answer is refused.
+std::optional<std::map<std::string, std::string>> ParseValues(const std::string& body, std::string& why) {
+    auto read = Engine::JsonInput::Read(body, Engine::JsonKind::RemoteAnswer, "the fetched answer");
+    if (!read) {
+        why = read.error;
+        return std::nullopt;
+    }
+    if (!read.value->is_object()) {
+        why = "the fetched text is not a JSON object of values";
+        return std::nullopt;
+    }
     std::map<std::string, std::string> values;
-    for (auto& [k, v] : j.items()) values[k] = v.is_string() ? v.get<std::string>() : v.dump();
+    for (auto& [k, v] : read.value->items()) values[k] = v.is_string() ? v.get<std::string>() : Engine::JsonUtil::Dump(v);
     return values;
 }
 
@@ -110,6 +154,11 @@ Engine::Task<RemoteFetchResult> RemoteConfigStandIn::DefaultFetch(const std::str
     if (url.starts_with("file:")) {
         auto path = LocalPathOfFileUrl(url, dataFolder);
         if (!path) return Engine::Task<RemoteFetchResult>::FromResult({false, "", "unsupported file address " + url});
+        std::error_code ec;
+        const auto limit = Engine::JsonInput::MaxBytes(Engine::JsonKind::RemoteAnswer);
+        if (auto size = fs::file_size(*path, ec); !ec && size > limit)
+            return Engine::Task<RemoteFetchResult>::FromResult(
+                {false, "", *path + " is larger than the limit of " + std::to_string(limit) + " bytes"});
         std::ifstream in(*path, std::ios::binary);
         if (!in) return Engine::Task<RemoteFetchResult>::FromResult({false, "", "cannot read " + *path});
         std::stringstream buf;
@@ -118,13 +167,20 @@ Engine::Task<RemoteFetchResult> RemoteConfigStandIn::DefaultFetch(const std::str
     }
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return Engine::Task<RemoteFetchResult>::FromResult({false, "", "unsupported remote configuration address " + url});
-    auto request = Engine::HttpRequest::Get(url).WithTimeout(double(timeoutMs) / 1000.0);
+    // A configuration is a few KB: the transfer stops at the answer's limit.
+    auto request = Engine::HttpRequest::Get(url)
+                       .WithTimeout(double(timeoutMs) / 1000.0)
+                       .WithMaxBodyBytes(Engine::JsonInput::MaxBytes(Engine::JsonKind::RemoteAnswer));
     Engine::CompletionSource<RemoteFetchResult> done;
     Engine::HttpClient::Send(std::move(request), [done](const Engine::HttpResponse& response) mutable {
-        if (response.Succeeded())
+        if (response.Succeeded()) {
             done.SetResult({true, response.body, ""});
-        else
-            done.SetResult({false, "", response.error.empty() ? "the request failed" : response.error});
+            return;
+        }
+        std::string why = response.error.empty() ? "the request failed" : response.error;
+        if (response.statusCode != 0 && why.find(std::to_string(response.statusCode)) == std::string::npos)
+            why = "status " + std::to_string(response.statusCode) + ": " + why;
+        done.SetResult({false, "", why});
     });
     return done.GetTask();
 }
@@ -207,8 +263,9 @@ Engine::Task<bool> RemoteConfigStandIn::FetchAndActivateAsync() {
             return fail("unknown error");
         }
         if (!result.ok) return fail(result.error);
-        auto values = ParseValues(result.body);
-        if (!values) return fail("the fetched text is not a JSON object of values");
+        std::string why;
+        auto values = ParseValues(result.body, why);
+        if (!values) return fail(why);
         auto state = weak.lock();
         if (!state) return fail("the service is gone");
         bool changed;

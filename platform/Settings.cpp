@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 
 namespace Platform {
@@ -24,14 +25,15 @@ State& S() {
 }
 
 bool ParseInto(State& s, std::string_view text, std::string_view from) {
-    auto parsed = Engine::Json::parse(text, nullptr, false);
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::Settings, from);
     s.loaded = true;
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    if (!parsed || !parsed.value->is_object()) {
         s.root = Engine::Json::object();
-        Engine::Log::Error("settings: " + std::string(from) + " is not a JSON object; every setting reads empty");
+        Engine::Log::Error("settings: " + (parsed ? std::string(from) + " is not a JSON object" : parsed.error) +
+                           "; every setting reads empty");
         return false;
     }
-    s.root = std::move(parsed);
+    s.root = std::move(*parsed.value);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 
 namespace fs = std::filesystem;
 
@@ -117,8 +118,11 @@ std::optional<AssetCatalog> AssetCatalog::Scan(const std::string& root, std::str
         std::ifstream in(catalogPath, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        auto json = Json::parse(text.str(), nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
+        auto read = JsonInput::Read(text.str(), JsonKind::Asset, catalogPath);
+        Json json = read ? std::move(*read.value) : Json();
+        if (!read) {
+            problems.push_back(read.error);
+        } else if (!json.is_object()) {
             problems.push_back("catalog.json is not a JSON object");
         } else if (json.contains("entries")) {
             if (!json["entries"].is_array()) problems.push_back("catalog.json: \"entries\" must be an array");

@@ -12,19 +12,20 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 
 namespace Engine::detail {
 namespace {
 
-std::optional<Json> ReadJson(const std::string& path, std::string& error) {
+std::optional<Json> ReadJson(const std::string& path, std::string& error, JsonKind kind = JsonKind::Asset) {
     auto text = ReadWholeFile(path, error);
     if (!text) return std::nullopt;
-    auto json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
+    auto json = JsonInput::Read(*text, kind, path);
+    if (!json) {
+        error = json.error;
         return std::nullopt;
     }
-    return json;
+    return std::move(json.value);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ std::shared_ptr<void> LoadFile(const AssetCatalog& catalog, const AssetLocation&
             return SpriteAtlas::FromJson(loc.address, *json, catalog.Root(), textureSize, error);
         }
         case AssetType::ViewTemplate: {
-            auto json = ReadJson(path, error);
+            auto json = ReadJson(path, error, JsonKind::Template);
             return json ? ViewTemplate::FromJson(loc.address, *json, error) : nullptr;
         }
         default: error = "assets of type " + std::string(AssetTypeName(loc.type)) + " cannot be loaded"; return nullptr;

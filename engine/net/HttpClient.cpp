@@ -78,6 +78,11 @@ HttpRequest& HttpRequest::WithLowSpeedLimit(long bytesPerSecond, long seconds) {
     return *this;
 }
 
+HttpRequest& HttpRequest::WithMaxBodyBytes(size_t bytes) {
+    maxBodyBytes = bytes;
+    return *this;
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -98,6 +103,7 @@ struct Transfer {
     FILE* file = nullptr;
     std::string tempPath;
     std::string writeError;
+    size_t bodyBytes = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     // Set when the transfer ended without libcurl finishing it (abort, failed start).
     std::optional<HttpResponse> endedEarly;
@@ -152,8 +158,20 @@ ClientState& Started() {
     return s;
 }
 
+// Refuses the bytes that would take the body past the request's limit; libcurl then ends the
+// transfer with a write error.
+bool OverLimit(Transfer& t, size_t more) {
+    if (!t.request.maxBodyBytes || t.bodyBytes + more <= *t.request.maxBodyBytes) {
+        t.bodyBytes += more;
+        return false;
+    }
+    t.writeError = "the answer is larger than the limit of " + std::to_string(*t.request.maxBodyBytes) + " bytes";
+    return true;
+}
+
 size_t WriteToMemory(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (OverLimit(*t, size * count)) return 0;
     t->received.append(data, size * count);
     return size * count;
 }
@@ -161,6 +179,7 @@ size_t WriteToMemory(char* data, size_t size, size_t count, void* user) {
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
+    if (OverLimit(*t, n)) return 0;
     if (std::fwrite(data, 1, n, t->file) != n) {
         t->writeError = "cannot write '" + t->tempPath + "': " + std::strerror(errno);
         return 0;  // libcurl ends the transfer with a write error
@@ -244,6 +263,7 @@ std::string Configure(Transfer& t) {
     if (r.timeoutSeconds && *r.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(*r.timeoutSeconds));
     if (r.connectTimeoutSeconds && *r.connectTimeoutSeconds > 0)
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(*r.connectTimeoutSeconds));
+    if (r.maxBodyBytes) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(*r.maxBodyBytes));
     if (r.lowSpeed && r.lowSpeed->bytesPerSecond > 0 && r.lowSpeed->seconds > 0) {
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, r.lowSpeed->bytesPerSecond);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, r.lowSpeed->seconds);
@@ -327,6 +347,9 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
         } else {
             r.result = HttpResult::Success;
         }
+    } else if (code == CURLE_FILESIZE_EXCEEDED) {
+        r.result = HttpResult::DataProcessingError;
+        r.error = "the answer is larger than the limit of " + std::to_string(t.request.maxBodyBytes.value_or(0)) + " bytes";
     } else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) {
         r.result = HttpResult::DataProcessingError;
         r.error = !t.writeError.empty() ? t.writeError : t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
@@ -351,7 +374,7 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
             }
         }
         t.DiscardFile();  // removes the temporary file unless it became the target
-    } else {
+    } else if (r.result != HttpResult::DataProcessingError) {
         r.body = std::move(t.received);
     }
     return r;

@@ -52,6 +52,9 @@ struct HttpRequest {
     HttpRequest& WithConnectTimeout(double seconds);
     // Aborts when fewer than bytesPerSecond arrive for `seconds` in a row.
     HttpRequest& WithLowSpeedLimit(long bytesPerSecond, long seconds);
+    // Stops the transfer as soon as the body grows past `bytes` (or announces more): it then ends
+    // with DataProcessingError saying so, and no body.
+    HttpRequest& WithMaxBodyBytes(size_t bytes);
 
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -69,6 +72,7 @@ struct HttpRequest {
         long seconds = 0;
     };
     std::optional<LowSpeedLimit> lowSpeed;
+    std::optional<size_t> maxBodyBytes;
 };
 
 struct HttpResponse {

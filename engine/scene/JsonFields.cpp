@@ -1,5 +1,13 @@
 #include "engine/scene/JsonFields.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "engine/json/JsonInput.h"
+#include "engine/runtime/Log.h"
+
 namespace Engine::JsonFields {
 namespace {
 
@@ -9,9 +17,18 @@ const Json* Field(const Json& json, std::string_view key) {
     return it == json.end() ? nullptr : &*it;
 }
 
+// A number that does not fit is unreadable: the field keeps its default, and the log says so.
+bool OutOfRange(const Json& j, const char* type) {
+    Log::Warning(std::string("view template: ") + JsonInput::Quote(j) + " is out of range for " + type +
+                 "; the field keeps its default");
+    return false;
+}
+
 bool Number(const Json& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return OutOfRange(j, "a float");
+    out = float(d);
     return true;
 }
 
@@ -21,7 +38,8 @@ bool Read(const Json& json, std::string_view key, bool& out) {
     const Json* j = Field(json, key);
     if (!j) return false;
     if (j->is_boolean()) out = j->get<bool>();
-    else if (j->is_number_integer()) out = j->get<int>() != 0;
+    else if (j->is_number_unsigned()) out = j->get<uint64_t>() != 0;
+    else if (j->is_number_integer()) out = j->get<int64_t>() != 0;
     else return false;
     return true;
 }
@@ -29,7 +47,20 @@ bool Read(const Json& json, std::string_view key, bool& out) {
 bool Read(const Json& json, std::string_view key, int& out) {
     const Json* j = Field(json, key);
     if (!j || !j->is_number()) return false;
-    out = j->is_number_integer() ? j->get<int>() : int(j->get<double>());
+    if (j->is_number_unsigned()) {
+        const auto u = j->get<uint64_t>();
+        if (u > uint64_t(std::numeric_limits<int>::max())) return OutOfRange(*j, "an int");
+        out = int(u);
+    } else if (j->is_number_integer()) {
+        const auto i = j->get<int64_t>();
+        if (!std::in_range<int>(i)) return OutOfRange(*j, "an int");
+        out = int(i);
+    } else {
+        const double d = j->get<double>();
+        if (!(d > double(std::numeric_limits<int>::min()) - 1.0 && d < double(std::numeric_limits<int>::max()) + 1.0))
+            return OutOfRange(*j, "an int");
+        out = int(d);
+    }
     return true;
 }
 

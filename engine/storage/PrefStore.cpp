@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <variant>
+#include <vector>
 
 #include "engine/runtime/Log.h"
 
@@ -38,13 +43,48 @@ public:
         std::lock_guard lock(m_Mutex);
         if (auto it = m_Values.find(key); it != m_Values.end()) m_Values.erase(it);
     }
+    PrefType TypeOf(std::string_view key) const override {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_Values.find(key);
+        if (it == m_Values.end()) return PrefType::None;
+        static constexpr PrefType kinds[] = {PrefType::Int, PrefType::Float, PrefType::String};
+        return kinds[it->second.index()];
+    }
+    bool CopyKey(std::string_view from, std::string_view to) override {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_Values.find(from);
+        if (it == m_Values.end()) return false;
+        Value copy = it->second;
+        if (auto target = m_Values.find(to); target != m_Values.end())
+            target->second = std::move(copy);
+        else
+            m_Values.emplace(std::string(to), std::move(copy));
+        return true;
+    }
     void DeleteAll() override {
         std::lock_guard lock(m_Mutex);
         m_Values.clear();
     }
 
+    // Each open group keeps the values as they were when it began.
+    void BeginGroup() override {
+        std::lock_guard lock(m_Mutex);
+        m_Groups.push_back(m_Values);
+    }
+    void EndGroup(bool commit) override {
+        std::lock_guard lock(m_Mutex);
+        if (m_Groups.empty()) return;
+        if (!commit) m_Values = std::move(m_Groups.back());
+        m_Groups.pop_back();
+    }
+    int GroupDepth() const override {
+        std::lock_guard lock(m_Mutex);
+        return int(m_Groups.size());
+    }
+
 private:
     using Value = std::variant<int, float, std::string>;
+    using Map = std::map<std::string, Value, std::less<>>;
 
     void Put(std::string_view key, Value value) {
         std::lock_guard lock(m_Mutex);
@@ -63,7 +103,8 @@ private:
     }
 
     mutable std::mutex m_Mutex;
-    std::map<std::string, Value, std::less<>> m_Values;
+    Map m_Values;
+    std::vector<Map> m_Groups;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -110,7 +151,7 @@ public:
     }
 
     ~SqlitePrefStore() override {
-        for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll}) sqlite3_finalize(s);
+        for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll, m_Copy}) sqlite3_finalize(s);
         sqlite3_close(m_Db);
     }
 
@@ -173,10 +214,66 @@ public:
         if (!BindKey(*use, key)) return;
         Step(*use, "delete", key);
     }
+    PrefType TypeOf(std::string_view key) const override {
+        std::lock_guard lock(m_Mutex);
+        StatementUse use(m_Select);
+        if (!BindKey(*use, key) || Step(*use, "read", key) != SQLITE_ROW) return PrefType::None;
+        switch (RowType(*use).value_or(ValueType(0))) {
+            case ValueType::Int: return PrefType::Int;
+            case ValueType::Float: return PrefType::Float;
+            case ValueType::String: return PrefType::String;
+        }
+        return PrefType::Other;
+    }
+    bool CopyKey(std::string_view from, std::string_view to) override {
+        std::lock_guard lock(m_Mutex);
+        StatementUse use(m_Copy);
+        if (!BindKey(*use, from)) return false;
+        if (sqlite3_bind_text64(*use, 2, to.data(), sqlite3_uint64(to.size()), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
+            return false;
+        if (Step(*use, "copy", from) != SQLITE_DONE) return false;
+        return sqlite3_changes(m_Db) > 0;
+    }
     void DeleteAll() override {
         std::lock_guard lock(m_Mutex);
         StatementUse use(m_DeleteAll);
         Step(*use, "delete all", "");
+    }
+
+    // The outermost group is a transaction taken with the write lock at once (so its first write
+    // cannot fail on a busy file halfway through); inner groups are savepoints inside it.
+    void BeginGroup() override {
+        std::lock_guard lock(m_Mutex);
+        const int depth = int(m_GroupOpen.size());
+        bool open = false;
+        if (depth == 0)
+            open = Exec("BEGIN IMMEDIATE", "begin a write group");
+        else if (m_GroupOpen.front())
+            open = Exec(SavepointSql("SAVEPOINT", depth), "begin an inner write group");
+        // A group that could not begin still counts, so its end pairs up; its writes are then
+        // written one by one as outside a group.
+        m_GroupOpen.push_back(open);
+    }
+    void EndGroup(bool commit) override {
+        std::lock_guard lock(m_Mutex);
+        if (m_GroupOpen.empty()) return;
+        const bool open = m_GroupOpen.back();
+        m_GroupOpen.pop_back();
+        if (!open) return;
+        const int depth = int(m_GroupOpen.size());
+        if (depth == 0) {
+            if (commit && Exec("COMMIT", "commit a write group")) return;
+            // A failed commit leaves the transaction open: roll it back so later writes are not
+            // held in it.
+            if (!sqlite3_get_autocommit(m_Db)) Exec("ROLLBACK", "roll back a write group");
+            return;
+        }
+        if (!commit) Exec(SavepointSql("ROLLBACK TO", depth), "roll back an inner write group");
+        Exec(SavepointSql("RELEASE", depth), "end an inner write group");
+    }
+    int GroupDepth() const override {
+        std::lock_guard lock(m_Mutex);
+        return int(m_GroupOpen.size());
     }
 
 private:
@@ -213,7 +310,10 @@ private:
                PrepareOne("SELECT type, value FROM prefs WHERE key = ?1", m_Select) &&
                PrepareOne("SELECT 1 FROM prefs WHERE key = ?1", m_Exists) &&
                PrepareOne("DELETE FROM prefs WHERE key = ?1", m_Delete) &&
-               PrepareOne("DELETE FROM prefs", m_DeleteAll);
+               PrepareOne("DELETE FROM prefs", m_DeleteAll) &&
+               PrepareOne("INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
+                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                          m_Copy);
     }
 
     bool PrepareOne(const char* sql, sqlite3_stmt*& out) {
@@ -228,7 +328,32 @@ private:
     bool SelectRow(sqlite3_stmt* s, std::string_view key, ValueType want) const {
         if (!BindKey(s, key)) return false;
         if (Step(s, "read", key) != SQLITE_ROW) return false;
-        return sqlite3_column_int(s, 0) == int(want);
+        return RowType(s) == want;
+    }
+
+    // The kind of the selected row, or nullopt when its columns disagree or its value does not fit
+    // the kind (a damaged or hand-edited file): a typed read must never make a value up.
+    static std::optional<ValueType> RowType(sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return std::nullopt;
+        const int column = sqlite3_column_type(s, 1);
+        switch (sqlite3_column_int64(s, 0)) {
+            case int(ValueType::Int): {
+                if (column != SQLITE_INTEGER) return std::nullopt;
+                const auto v = sqlite3_column_int64(s, 1);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+                return ValueType::Int;
+            }
+            case int(ValueType::Float): {
+                if (column != SQLITE_FLOAT) return std::nullopt;
+                const double v = sqlite3_column_double(s, 1);
+                if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+                return ValueType::Float;
+            }
+            case int(ValueType::String):
+                if (column != SQLITE_TEXT) return std::nullopt;
+                return ValueType::String;
+            default: return std::nullopt;
+        }
     }
 
     int Step(sqlite3_stmt* s, const char* what, std::string_view key) const {
@@ -239,14 +364,29 @@ private:
         return rc;
     }
 
+    static std::string SavepointSql(const char* verb, int depth) {
+        return std::string(verb) + " group" + std::to_string(depth);
+    }
+
+    bool Exec(const std::string& sql, const char* what) {
+        char* error = nullptr;
+        if (sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
+        Log::Error("PrefStore: cannot " + std::string(what) + ": " + (error ? error : sqlite3_errmsg(m_Db)));
+        sqlite3_free(error);
+        return false;
+    }
+
     // Statements are shared, so every use holds the lock from bind to reset.
     mutable std::mutex m_Mutex;
+    // One entry per open group, outermost first: whether it began in the file.
+    std::vector<bool> m_GroupOpen;
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;
     sqlite3_stmt* m_Select = nullptr;
     sqlite3_stmt* m_Exists = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_DeleteAll = nullptr;
+    sqlite3_stmt* m_Copy = nullptr;
 };
 
 std::unique_ptr<PrefStore>& Installed() {
@@ -266,9 +406,21 @@ PrefStore& Prefs::Get() {
     return *store;
 }
 
+Prefs::WriteGroup::WriteGroup() : m_Store(&Get()), m_Exceptions(std::uncaught_exceptions()) { m_Store->BeginGroup(); }
+
+Prefs::WriteGroup::~WriteGroup() {
+    const bool unwinding = std::uncaught_exceptions() > m_Exceptions;
+    if (unwinding) Log::Warning("Prefs: an exception left a write group; its writes are rolled back");
+    m_Store->EndGroup(!unwinding);
+}
+
 void Prefs::Install(std::unique_ptr<PrefStore> store) {
     if (!store) {
         Log::Error("Prefs::Install: no store given; keeping the current one. Check the result of PrefStore::OpenFile.");
+        return;
+    }
+    if (Installed() && Installed()->GroupDepth() > 0) {
+        Log::Error("Prefs::Install: a write group is open on the current store; install after it ends.");
         return;
     }
     Installed() = std::move(store);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Task.h"
 #include "framework/net/ServerProtocol.h"
@@ -29,7 +30,8 @@ template <class T>
 Engine::Task<T> WebRequestMgr::Post(std::string url, std::string data, int timeout) {
     Engine::HttpResponse response = co_await SendPost(std::move(url), std::move(data), timeout);
     if (!response.Succeeded()) co_return T{};
-    auto answer = Engine::Json::parse(response.body).template get<BaseResponse<T>>();
+    auto answer = Engine::JsonInput::Parse(response.body, Engine::JsonKind::ServerAnswer, "game server answer")
+                      .template get<BaseResponse<T>>();
     if (answer.code != 200) co_return T{};
     co_return answer.data;
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/runtime/Log.h"
 #include "config/ItemsResourceConfig.h"
@@ -10,6 +12,7 @@
 #include "services/BQReport.h"
 #include "services/ReportMgr.h"
 #include "tests/framework/DataTestEnv.h"
+#include "tests/framework/TempDir.h"
 
 using namespace Framework;
 using Engine::Json;
@@ -175,4 +178,41 @@ TEST_F(ItemMgrTest, WithoutAnItemTableTheBagWaitsForALaterLaunch) {
     EXPECT_TRUE(BQReport::RewardCalls().empty());
     EXPECT_FALSE(DataMgr::localData->ItemBagInit.Value());
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+}
+
+// The game dies between storing the bag and storing its mark (here: inside the bag's own event).
+// Neither may reach the file, so the next launch grants the bag exactly once.
+class ItemBagKillTest : public DataTestEnv {};
+
+TEST_F(ItemBagKillTest, DeathBetweenTheBagAndItsMarkGrantsTheBagOnceAtTheNextLaunch) {
+    TempDir dir;
+    const std::string path = (dir / "prefs.db").string();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Engine::Prefs::Install(Engine::PrefStore::OpenFile(path));
+        DataMgr::Init();
+        LoadConfig();
+        EventUtil::EventDispatcher::AddEventListener<>(GlobalEvents::RefreshAdIcon,
+                                                       Engine::Delegate<void()>([] { ::_exit(0); }));
+        ItemMgr::Init();
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first launch did not die in the bag's event";
+
+    Engine::Prefs::Install(Engine::PrefStore::OpenFile(path));
+    EXPECT_FALSE(Engine::Prefs::Get().HasKey("LocalData.ItemBagInit"));
+    EXPECT_EQ(Json::parse(PrefUtil::GetString(DataMgr::SaveKey)).value("Coin", -1), 0);
+
+    DataMgr::Init();
+    LoadConfig();
+    ItemMgr::Init();
+    int coins = 0;
+    for (const auto& row : *ConfigMgr::GetAll<Config::ItemsResourceConfig>())
+        if (row.ID == int(EItemType::Coin)) coins = row.DefaultCount;
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(Json::parse(PrefUtil::GetString(DataMgr::SaveKey))["Coin"], coins);
+    EXPECT_TRUE(PrefUtil::GetBool("LocalData.ItemBagInit"));
 }

@@ -148,7 +148,8 @@ TEST_F(PrefDataTest, CommaListsKeepEmptyPiecesAndReadBadNumbersAsZero) {
     EXPECT_FALSE(PrefUtil::HasKey("k.ints")) << "a default is not stored";
 }
 
-TEST_F(PrefDataTest, UnreadableDatesAndNumbersFallBackSilently) {
+// The default replaces an unreadable date or number, so the stored text is kept aside first.
+TEST_F(PrefDataTest, UnreadableDatesAndNumbersFallBackAndAreKeptAside) {
     Engine::LogCapture log;
     PrefUtil::SetString("d", "10/03/2026 08:30");
     PrefUtil::SetString("n", "1,5");
@@ -157,7 +158,11 @@ TEST_F(PrefDataTest, UnreadableDatesAndNumbersFallBackSilently) {
     EXPECT_EQ(DatePrefData("d").Value(), Engine::DateTime::MinValue());
     EXPECT_EQ(DoublePrefData("n", 2.5).Value(), 2.5);
     EXPECT_EQ(DoublePrefData("absent", 2.5).Value(), 2.5);
-    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(PrefUtil::GetString("d.Unreadable"), "10/03/2026 08:30");
+    EXPECT_EQ(PrefUtil::GetString("n.Unreadable"), "1,5");
+    EXPECT_FALSE(PrefUtil::HasKey("d"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 2u);
+    EXPECT_TRUE(log.Contains("kept under \"n.Unreadable\""));
 }
 
 TEST_F(PrefDataTest, NumbersAndDatesAreWrittenAndReadTheSameUnderACommaDecimalLocale) {

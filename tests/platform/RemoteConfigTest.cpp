@@ -147,7 +147,7 @@ TEST_F(RemoteConfigStandInTest, ABrokenFetchOrStateFileChangesNothing) {
     Write(RemoteConfigStandIn::StateFileName, "{ broken");
     Engine::LogCapture log;
     RemoteConfigStandIn service(folder.string(), "file:remoteconfig.json");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "remoteconfig_state.json cannot be read"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "remoteconfig_state.json (remote configuration state): not valid JSON"));
     auto fetch = Launch(service, 0);
     EXPECT_TRUE(fetch.IsFaulted());
     EXPECT_EQ(service.GetValue("BackGiftHours").Source(), RemoteValueSource::Default);

@@ -94,7 +94,8 @@ TEST(AssetCatalog, RefusesClashesMalformedEntriesAndPathsOutsideTheRoot) {
     };
     const Case cases[] = {
         {"two files, one address", {{"X/Y.view.json", "{}"}, {"X/Y.atlas.json", "{}"}}, "claimed by both"},
-        {"catalog not JSON", {{"catalog.json", "{oops"}}, "not a JSON object"},
+        {"catalog not JSON", {{"catalog.json", "{oops"}}, "catalog.json (JSON asset): not valid JSON at byte 2"},
+        {"catalog not an object", {{"catalog.json", "[]"}}, "not a JSON object"},
         {"label for a missing address", {{"catalog.json", R"({"entries":[{"address":"Ghost","labels":["L"]}]})"}}, "no file has"},
         {"file outside the root", {{"catalog.json", R"({"entries":[{"address":"E","file":"../etc/passwd"}]})"}}, "not under the root"},
         {"absolute file", {{"catalog.json", R"({"entries":[{"address":"E","file":"/etc/passwd"}]})"}}, "not under the root"},

@@ -110,6 +110,64 @@ TEST_P(PrefStoreBoth, KeysAreDataNotSql) {
     EXPECT_TRUE(store->HasKey("victim"));
 }
 
+TEST_P(PrefStoreBoth, WriteGroupCommitsOnNormalExitAndRollsBackOnException) {
+    Engine::Prefs::Install(std::move(store));
+    auto& prefs = Engine::Prefs::Get();
+    prefs.SetInt("kept", 1);
+
+    auto earlyReturn = [&](bool leave) {
+        Engine::Prefs::WriteGroup group;
+        prefs.SetInt("early", 2);
+        if (leave) return;
+        prefs.SetInt("late", 3);
+    };
+    earlyReturn(true);
+    EXPECT_EQ(prefs.GetInt("early"), 2);
+    EXPECT_FALSE(prefs.HasKey("late"));
+
+    Engine::LogCapture log;
+    EXPECT_THROW(Engine::Prefs::Group([&] {
+                     prefs.SetInt("kept", 10);
+                     prefs.SetString("thrown", "x");
+                     prefs.DeleteKey("early");
+                     throw std::runtime_error("half done");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(prefs.GetInt("kept"), 1);
+    EXPECT_FALSE(prefs.HasKey("thrown"));
+    EXPECT_EQ(prefs.GetInt("early"), 2);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "rolled back"));
+    EXPECT_EQ(prefs.GroupDepth(), 0);
+
+    // A group caught inside another undoes only its own writes; the outer one goes on and commits.
+    int got = Engine::Prefs::Group([&] {
+        prefs.SetInt("outer", 1);
+        try {
+            Engine::Prefs::WriteGroup inner;
+            prefs.SetInt("outer", 99);
+            prefs.SetInt("inner", 2);
+            EXPECT_EQ(prefs.GroupDepth(), 2);
+            EXPECT_EQ(prefs.GetInt("inner"), 2);  // reads inside a group see its writes
+            throw std::runtime_error("inner fails");
+        } catch (const std::runtime_error&) {
+        }
+        { Engine::Prefs::WriteGroup committed; prefs.SetInt("second", 3); }
+        return prefs.GetInt("outer");
+    });
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(prefs.GetInt("outer"), 1);
+    EXPECT_FALSE(prefs.HasKey("inner"));
+    EXPECT_EQ(prefs.GetInt("second"), 3);
+    EXPECT_EQ(prefs.GroupDepth(), 0);
+
+    // No store swap under an open group: the group would end on a destroyed store.
+    {
+        Engine::Prefs::WriteGroup group;
+        Engine::Prefs::Install(PrefStore::InMemory());
+        EXPECT_EQ(&Engine::Prefs::Get(), &prefs);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefStoreBoth,
     ::testing::Values(StoreKind{"Memory", [](const TempFolder&) { return PrefStore::InMemory(); }},
@@ -166,6 +224,53 @@ TEST(PrefStoreFile, ReturnedWritesSurviveSigkill) {
     ASSERT_TRUE(store);
     EXPECT_GE(store->GetInt("counter", -1), last);
     for (int i = 0; i <= last; ++i) ASSERT_EQ(store->GetString("text." + std::to_string(i)), "value " + std::to_string(i));
+}
+
+// A child writes pairs of values, each pair in one group, and is killed mid-stream: every pair in
+// the file is whole, and the value written before the groups is there.
+TEST(PrefStoreFile, AWriteGroupSurvivesSigkillWholeOrNotAtAll) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        Engine::Prefs::Install(PrefStore::OpenFile(path));
+        auto& prefs = Engine::Prefs::Get();
+        prefs.SetInt("before", 1);
+        for (int i = 0;; ++i) {
+            {
+                Engine::Prefs::WriteGroup group;
+                prefs.SetString("grant." + std::to_string(i), std::string(200, 'g'));
+                // The parent may kill here, inside the group, between the two halves.
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+                prefs.SetInt("mark." + std::to_string(i), 1);
+            }
+        }
+    }
+    ::close(pipeFds[1]);
+    int last = -1, got = 0;
+    while (last < 200 && ::read(pipeFds[0], &got, sizeof got) == sizeof got) last = got;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with status " << status;
+
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("before"), 1);
+    int whole = 0;
+    for (int i = 0; i <= last + 1; ++i) {
+        const bool grant = store->HasKey("grant." + std::to_string(i));
+        ASSERT_EQ(grant, store->HasKey("mark." + std::to_string(i))) << "group " << i << " is half written";
+        whole += grant;
+    }
+    // Groups that ended before the last report are in the file.
+    EXPECT_GE(whole, last);
 }
 
 TEST(PrefStoreFile, UnopenableFileGivesNullAndAClearError) {
