@@ -197,7 +197,7 @@ class LevelBuilder:
                 score += max(0, 12 - 4 * lay.down_crossings(cell[2]))
         if themed:
             score += 22
-        if " " in answer and self.id >= 7 and answer not in self.used_before:
+        if " " in answer and themed:
             score += 10
         if answer in self.used_before:
             score -= 18
