@@ -108,7 +108,7 @@ void ThemedPuzzleCellManager::InitCells() {
 
 void ThemedPuzzleCellManager::BuildGrid(const BoardRules::BoardPlan& plan, const Engine::GameObject& cellTemplate) {
     auto* gridParent = gridLayout->GetTransform();
-    cellArray.assign(size_t(plan.rows), std::vector<ThemedPuzzleCell*>(size_t(plan.cols), nullptr));
+    cellArray.assign(size_t(plan.rows), std::vector<Engine::Ref<ThemedPuzzleCell>>(size_t(plan.cols)));
     for (int r = 0; r < plan.rows; ++r)
         for (int c = 0; c < plan.cols; ++c) {
             auto* view = Framework::ObjPoolMgr::Alloc<ThemedPuzzleCell>(cellTemplate, gridParent);
@@ -125,7 +125,7 @@ void ThemedPuzzleCellManager::BuildGrid(const BoardRules::BoardPlan& plan, const
         word->Index = int(wordList.size());
         for (size_t i = 0; i < planned.cells.size(); ++i) {
             int index = planned.cells[i];
-            auto* cell = cellArray[size_t(index / plan.cols)][size_t(index % plan.cols)];
+            auto* cell = cellArray[size_t(index / plan.cols)][size_t(index % plan.cols)].Get();
             cell->SetBackgroundColor({1, 1, 1, 1});
             if (cell->State() == CellState::none) {
                 cell->SetAnswerLetter(std::string(1, plan.letters[size_t(index)]));
@@ -242,7 +242,7 @@ BaseCellManager::WordList ThemedPuzzleCellManager::GetInViewWords() const {
 ThemedPuzzleCell* ThemedPuzzleCellManager::GetCellByPos(int row, int col) const {
     if (row < 0 || col < 0 || size_t(row) >= cellArray.size() || size_t(col) >= cellArray[size_t(row)].size())
         return nullptr;
-    return cellArray[size_t(row)][size_t(col)];
+    return cellArray[size_t(row)][size_t(col)].Get();
 }
 
 // ---- teardown -----------------------------------------------------------------------------------------------
@@ -256,7 +256,7 @@ void ThemedPuzzleCellManager::ReleaseCells() {
     SetCurWord(nullptr);
     for (size_t i = 0; i < cellArray.size(); ++i)
         for (size_t j = 0; j < cellArray[i].size(); ++j) {
-            auto* cell = cellArray[i][j];
+            auto* cell = cellArray[i][j].Get();
             // One cell that cannot go back is logged; the others still go back.
             try {
                 if (!cell) throw std::runtime_error("no cell");
@@ -275,7 +275,7 @@ void ThemedPuzzleCellManager::ReleaseCells() {
 void ThemedPuzzleCellManager::OnDestroy() {
     // Cells still here go with the view; they must not keep pointers into this board's words.
     for (auto& row : cellArray)
-        for (auto* cell : row)
-            if (cell) cell->OnParked();
+        for (auto& cell : row)
+            if (auto* c = cell.Get()) c->OnParked();
     cellArray.clear();
 }

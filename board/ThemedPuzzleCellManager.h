@@ -93,7 +93,8 @@ private:
     void SelectWord(ThemedPuzzleNormalWord* word, bool focusFirst);
 
     std::shared_ptr<ThemedPuzzleLevel> level;
-    Engine::NotCloned<std::vector<std::vector<ThemedPuzzleCell*>>> cellArray;
+    // Weak, so a cell view destroyed from outside reads as missing instead of dangling.
+    Engine::NotCloned<std::vector<std::vector<Engine::Ref<ThemedPuzzleCell>>>> cellArray;
     Engine::NotCloned<std::map<int, GroupWords>> verticalWordGroupDic;
     float originalContentHight = 0;
     bool isOperated = false;

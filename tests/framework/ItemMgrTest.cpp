@@ -12,7 +12,7 @@
 #include "services/BQReport.h"
 #include "services/ReportMgr.h"
 #include "tests/framework/DataTestEnv.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Framework;
 using Engine::Json;
