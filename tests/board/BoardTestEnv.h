@@ -20,6 +20,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "framework/Main.h"
 #include "framework/ResMgr.h"
 #include "framework/events/EventDispatcher.h"
@@ -142,8 +143,10 @@ protected:
         auto p = cell->OffsetTrans->Position();
         return h.Tap(Engine::Vector2{p.x, p.y});
     }
+    // Types the letters, then lets the sounds they start load and play.
     void Type(const std::string& letters) {
         for (char c : letters) board->InputLetter(std::string(1, c));
+        h.Step(3);
     }
     int Played(const std::string& clip) const {
         int n = 0;
