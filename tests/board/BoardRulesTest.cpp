@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
 #include "board/BoardRules.h"
+#include "board/ThemedPuzzleLevel.h"
+#include "engine/json/Json.h"
 
 using namespace BoardRules;
 
@@ -282,4 +288,28 @@ TEST(FocusChoices, InReviewAndOutOfRangePlaces) {
     odd[2].place = -4;
     EXPECT_EQ(PreviousGroupWordToDelete(odd, 3), 2);
     EXPECT_EQ(NextGroupWordWithEmptyCells(odd, 3), 2);
+}
+
+TEST(GridPlan, EveryShippedLevelPlansWithCrossingsThatAgree) {
+    int levels = 0;
+    for (auto& entry : std::filesystem::directory_iterator(CLUEWAY_SOURCE_DIR "/assets/Levels")) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto level = Engine::Json::parse(text.str()).get<ThemedPuzzleLevel>();
+        std::vector<PlanQuestion> qs;
+        for (auto& q : level.Questions)
+            qs.push_back({q.ID, int(q.Type), q.Answer, q.PosX, q.PosY, q.VerticalWordGroup, q.WordIndexInVerticalGroup});
+        auto plan = PlanBoard(qs, QuestionOrder(qs, GameMode::Main), level.SizeRow, level.SizeCol);
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_TRUE(plan.outside.empty());
+        EXPECT_EQ(plan.words.size(), level.Questions.size());
+        for (auto& word : plan.words)
+            for (size_t i = 0; i < word.cells.size(); ++i)
+                EXPECT_EQ(plan.letters[size_t(word.cells[i])], word.answer[i]) << word.answer;
+        EXPECT_EQ(plan.numbers.empty() ? 0 : *std::max_element(plan.numbers.begin(), plan.numbers.end()),
+                  int(std::count_if(plan.numbers.begin(), plan.numbers.end(), [](int n) { return n > 0; })));
+        ++levels;
+    }
+    EXPECT_GT(levels, 0);
 }
