@@ -12,6 +12,7 @@
 //   .PEACH..A
 //   ........L
 //   .ROCKPOOL
+#include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
 #include "board/WordFocusBox.h"
 #include "board/WordSpit.h"
@@ -293,6 +294,52 @@ TEST_F(BoardPlay, AResetAfterANearlyRightWordLeavesACellFixedMeanwhile) {
     Cell(10, 7)->SetFilled();  // a fly letter lands before the reset
     h.RunFor(0.6);
     EXPECT_EQ(Cell(10, 7)->State(), CellState::filled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardPlay, TheWordHintSweepsFixesAndCompletesWithoutAnimation) {
+    PastEntry();
+    h.RunFor(0.4);
+    bool over = false;
+    Word("PEA")->HintComplete([&] { over = true; });
+    h.RunFor(0.3);
+    EXPECT_EQ(Cell(1, 0)->State(), CellState::filled) << "the sweep fixes the cells one by one";
+    EXPECT_NE(Cell(1, 2)->State(), CellState::filled);
+    h.RunFor(0.5);
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(Word("PEA")->IsComplete());
+    ASSERT_EQ(spy.completed.size(), 1u);
+    EXPECT_FALSE(spy.completedWithAni[0]);
+    h.Step(3);
+    EXPECT_EQ(Played("Game/WordRight.wav"), 1);
+    auto& messages = crash->Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](auto& m) {
+        return m.starts_with("Callback: answer = PEA | answer.Lenght = 3 | cellList = ");
+    }));
+}
+
+TEST_F(BoardPlay, CopiesOfACellForFlightsAndThePictureBox) {
+    PastEntry();
+    h.RunFor(0.4);
+    auto* fly = dynamic_cast<ThemedPuzzleCell*>(Cell(1, 0)->Clone(typeid(BoardPlay)));
+    ASSERT_TRUE(fly);
+    EXPECT_EQ(fly->State(), CellState::filled);
+    EXPECT_EQ(fly->Answer(), "P");
+    EXPECT_EQ(Sprite(fly), "ThemedPuzzle/Cell/bg_focus.png");
+    EXPECT_EQ(fly->GetTransform()->ChildCount(), 1u);
+
+    auto* shadow = Cell(1, 0)->MakeShadow();
+    ASSERT_TRUE(shadow);
+    ASSERT_TRUE(TapCell(1, 0));
+    Type("P");
+    EXPECT_EQ(shadow->State(), CellState::inputted) << "a shadow mirrors its board cell";
+    EXPECT_EQ(shadow->letterText->text(), "P");
+    shadow->ReleaseShadow();
+    Type("E");
+    EXPECT_FALSE(Cell(1, 0)->updateCallback);
 }
 
 }  // namespace
