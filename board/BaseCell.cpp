@@ -62,8 +62,11 @@ void BaseCell::Init(BaseCellManager* manager, std::string answer, int row, int c
         int columns = manager ? manager->RowCellCount() : 0;
         letter->SetSize(cellSize * (columns <= 9 ? 0.62f : 0.68f));
     }
-    if (!GetComponent<Engine::BoxCollider2D>())
-        GetGameObject()->AddComponent<Engine::BoxCollider2D>()->SetSize({cellSize, cellSize});
+    if (!m_TouchBox) m_TouchBox = GetComponent<Engine::BoxCollider2D>();
+    if (!m_TouchBox) {
+        m_TouchBox = GetGameObject()->AddComponent<Engine::BoxCollider2D>();
+        m_TouchBox->SetSize({cellSize, cellSize});
+    }
     effectScale = manager ? manager->EffectScale() : 1;
     SetBeeCoin(false);
     _checkAnswerResult = CheckAnswerResult::none;
@@ -474,4 +477,5 @@ void BaseCell::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_CanvasGroup);
     map.Remap(cellAnimator);
     map.Remap(beeCoinImg);
+    map.Remap(m_TouchBox);
 }

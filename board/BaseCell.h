@@ -15,6 +15,7 @@
 
 namespace Engine {
 class Animator;
+class BoxCollider2D;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -142,6 +143,11 @@ public:
 
     // On a flying copy: the board cell it flies to.
     Engine::Ref<BaseCell> FlyToCell;
+
+protected:
+    Engine::Ref<Engine::BoxCollider2D> m_TouchBox;
+
+public:
 
 protected:
     void SetTrigger(const char* trigger);

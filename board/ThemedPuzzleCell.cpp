@@ -36,7 +36,13 @@ bool HasOtherGroupWords(const ThemedPuzzleNormalWord* word) {
 }
 }  // namespace
 
-ThemedPuzzleCellManager* ThemedPuzzleCell::CellMgr() const { return dynamic_cast<ThemedPuzzleCellManager*>(cellManager); }
+ThemedPuzzleCellManager* ThemedPuzzleCell::CellMgr() const {
+    if (m_BoardOf != cellManager) {
+        m_BoardOf = cellManager;
+        m_Board = dynamic_cast<ThemedPuzzleCellManager*>(cellManager);
+    }
+    return m_Board;
+}
 
 void ThemedPuzzleCell::Init(BaseCellManager* manager, std::string answer, int row, int col, float size) {
     BaseCell::Init(manager, std::move(answer), row, col, size);
@@ -53,7 +59,7 @@ void ThemedPuzzleCell::Init(BaseCellManager* manager, std::string answer, int ro
         offset->SetAnchoredPosition({0, -size / 2});
         offset->SetSizeDelta({size, size});
     }
-    if (auto* box = GetComponent<Engine::BoxCollider2D>()) box->SetOffset({0, 0});
+    if (auto* box = m_TouchBox.Get()) box->SetOffset({0, 0});
     if (effectScale < 1)
         if (auto* num = numText.Get()) num->SetFontSize(std::ceil(effectScale * 30 * 0.68f));
     parentCell = nullptr;

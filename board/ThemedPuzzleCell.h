@@ -64,6 +64,9 @@ public:
 private:
     void HopInGroup(ThemedPuzzleNormalWord* from, bool emptyCells);
 
+    // The board as the game's board, looked up once per board the cell serves.
+    mutable BaseCellManager* m_BoardOf = nullptr;
+    mutable ThemedPuzzleCellManager* m_Board = nullptr;
     ThemedPuzzleNormalWord* horizontalWord = nullptr;
     ThemedPuzzleNormalWord* verticalWord = nullptr;
     ThemedPuzzleNormalWord* curSelectedWord = nullptr;
