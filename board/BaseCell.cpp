@@ -75,7 +75,9 @@ void BaseCell::Init(BaseCellManager* manager, std::string answer, int row, int c
 
 void BaseCell::OnParked() {
     ++m_Use;
-    Framework::TimersManager::RemoveTimer(Framework::TimersManager::Callback::Keyed(this, &kResetPurpose, [] {}));
+    if (m_ResetPending)
+        Framework::TimersManager::RemoveTimer(Framework::TimersManager::Callback::Keyed(this, &kResetPurpose, [] {}));
+    m_ResetPending = false;
     cellManager = nullptr;
     normalWord = nullptr;
     m_CoinPayout = false;
@@ -281,7 +283,9 @@ void BaseCell::ApplyPartResult(bool right) {
     SetTrigger("wrong");
     // Only a letter still waiting for its judgement goes: one fixed meanwhile (a fly letter, a
     // hint) stays fixed.
+    m_ResetPending = true;
     AddCellTimer(0.5f, &kResetPurpose, [this] {
+        m_ResetPending = false;
         if (m_State != CellState::inputted) return;
         m_State = CellState::normal;
         inputLetter.clear();

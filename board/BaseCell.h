@@ -171,5 +171,6 @@ protected:
     CheckAnswerResult _checkAnswerResult = CheckAnswerResult::none;
     // The coin of this cell is on its way: a second fill must not pay it again.
     bool m_CoinPayout = false;
+    bool m_ResetPending = false;
     uint64_t m_Use = 0;
 };

@@ -73,7 +73,7 @@ void ThemedPuzzleCell::SetParentWord(BaseWord* word) {
         if (themed->IsHorizontal()) horizontalWord = themed;
         else verticalWord = themed;
     }
-    UpdateContent();
+    if (auto* board = CellMgr(); !(board && board->IsBuilding())) UpdateContent();
 }
 
 void ThemedPuzzleCell::UpdateContent() {
@@ -279,9 +279,11 @@ bool ThemedPuzzleCell::IsTheFirstCellInWord() const {
 }
 
 void ThemedPuzzleCell::SetNumTextInfo(int num, bool show) {
-    if (auto* num_ = numText.Get()) {
-        num_->SetText(std::to_string(num));
-        num_->GetGameObject()->SetActive(show);
+    if (auto* label = numText.Get()) {
+        // A text change re-lays the label out: a reused cell showing the same number skips it.
+        std::string text = std::to_string(num);
+        if (label->GetText() != text) label->SetText(std::move(text));
+        label->GetGameObject()->SetActive(show);
     }
     if (!show) return;
     if (horizontalWord && !horizontalWord->Cells().empty() && horizontalWord->Cells().front() == this)

@@ -119,6 +119,11 @@ void ThemedPuzzleCellManager::BuildGrid(const BoardRules::BoardPlan& plan, const
             cell->SetBackgroundColor({0, 0, 0, 0});
             cellArray[size_t(r)][size_t(c)] = cell;
         }
+    m_Building = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_Building};
     for (size_t w = 0; w < plan.words.size(); ++w) {
         const auto& planned = plan.words[w];
         auto word = std::make_unique<ThemedPuzzleNormalWord>(this, &level->Questions[size_t(planned.question)]);
@@ -138,6 +143,8 @@ void ThemedPuzzleCellManager::BuildGrid(const BoardRules::BoardPlan& plan, const
         wordList.push_back(word.get());
         m_OwnedWords.push_back(std::move(word));
     }
+    m_Building = false;
+    for (auto* cell : allCells) cell->UpdateContent();
     for (int r = 0; r < plan.rows; ++r)
         for (int c = 0; c < plan.cols; ++c) {
             int number = plan.numbers[size_t(r * plan.cols + c)];

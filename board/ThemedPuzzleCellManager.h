@@ -74,6 +74,8 @@ public:
     bool IsOperated() const { return isOperated; }
     // The cell's first redraw after the entry scroll reports the first player action, once.
     bool TakeFirstOperation();
+    // While the grid is built its cells are drawn once at the end, not once per word.
+    bool IsBuilding() const { return m_Building; }
 
     // ---- scroll data
     void ChangeScrollRectData(float delta);
@@ -103,4 +105,5 @@ private:
     int rowCountInView = 0;
     int aroundRowOffset = 0;
     GameMode m_Mode = GameMode::Main;
+    bool m_Building = false;
 };
