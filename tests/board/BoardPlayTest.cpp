@@ -343,3 +343,31 @@ TEST_F(BoardPlay, CopiesOfACellForFlightsAndThePictureBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardPlay, EachOwnerLiftsOnlyItsOwnBlockAndTwoWordsResetsNeverMerge) {
+    PastEntry();
+    h.RunFor(0.4);
+    int sequence = 0;
+    controller->BanClick(true, &sequence);
+    ASSERT_TRUE(TapCell(1, 0).hit.ends_with("BanClickPanel"));
+    controller->BanClick(false, this);  // not its block
+    EXPECT_TRUE(controller->IsClickBanned());
+    controller->BanClick(false, &sequence);
+    EXPECT_FALSE(controller->IsClickBanned());
+
+    ASSERT_TRUE(TapCell(1, 0));
+    Type("PEX");
+    Word("PET")->SetSelect(true);
+    Type("PEX");  // the keyboard is not under the blocking panel
+    EXPECT_TRUE(controller->IsClickBanned());
+    h.RunFor(0.6);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(Cell(1, c)->State(), CellState::normal) << c;
+        EXPECT_EQ(Cell(3, c)->State(), CellState::normal) << c;
+    }
+    EXPECT_FALSE(controller->IsClickBanned());
+}
+
+}  // namespace
