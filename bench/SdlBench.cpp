@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -15,6 +20,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/storage/PrefStore.h"
+#include "framework/LoginScene.h"
+#include "framework/Main.h"
+#include "framework/SceneMgr.h"
 
 using namespace Engine;
 
@@ -68,66 +77,121 @@ GameObject* BuildScreen() {
     return root;
 }
 
-// The headless backend on a manual clock at the default window size; null (and the run skipped)
-// when SDL cannot start.
-std::unique_ptr<Sdl::Backend> StartHeadless(benchmark::State& state, const std::shared_ptr<ManualClock>& clock) {
-    Log::SetEcho(false);
-    Time::SetClock(clock);
+// One headless backend on a manual clock for every benchmark here: the game's managers, once
+// booted, live as long as the process, and SDL starts once. Never destroyed (the game's statics
+// outlive any order of teardown at exit).
+struct Shared {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    Sdl::Backend* backend = nullptr;
     std::string error;
-    auto backend = Sdl::Backend::Start(Sdl::BackendOptions{.video = {.headless = true}}, &error);
-    if (!backend) state.SkipWithError(error.c_str());
-    return backend;
+};
+
+Shared& Get() {
+    static Shared* s = [] {
+        auto* sh = new Shared();
+        Log::SetEcho(false);
+        Time::SetClock(sh->clock);
+        sh->backend = Sdl::Backend::Start(Sdl::BackendOptions{.video = {.headless = true}}, &sh->error).release();
+        return sh;
+    }();
+    return *s;
 }
 
-// One whole frame of the headless backend at the default window size: events, the UI walk and
-// the software drawing of every node.
+void Frame() {
+    Get().clock->Advance(1.0 / 60);
+    FrameLoop::Tick();
+}
+
+// One whole frame at the default window size: events, the UI walk and the software drawing of
+// every node.
 void BM_SdlFrame2000Nodes(benchmark::State& state) {
-    auto clock = std::make_shared<ManualClock>();
-    auto backend = StartHeadless(state, clock);
-    if (!backend) return;
-    BuildScreen();
-    clock->Advance(1.0 / 60);
-    FrameLoop::Tick();  // text runs and shape textures are made once, as in the game
+    auto& sh = Get();
+    if (!sh.backend) return state.SkipWithError(sh.error.c_str());
+    GameObject* screen = BuildScreen();
+    Frame();
+    sh.backend->DrawFrame();  // text runs and shape textures are made once, as in the game
     for (auto _ : state) {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
+        Frame();
+        sh.backend->DrawFrame();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = backend->Ui().LastDrawCalls();
-    Scene::DestroyAll();
-    FrameLoop::Tick();
-    backend.reset();
+    state.counters["drawCalls"] = sh.backend->Ui().LastDrawCalls();
+    Object::Destroy(screen);
+    Frame();
 }
 BENCHMARK(BM_SdlFrame2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The shipped login screen under the persistent root, drawn in software at the default size.
+// The game started the way a returning guest starts it (the first-home mark stored): its own
+// start-up, loading screen and scene change to the login screen, every changed frame drawn as in
+// a window. Once for the process; false when it did not get there.
+struct LoginBoot {
+    bool ok = false;
+    double slowestChangeFrameMs = 0;  // the slowest frame of the change to the login scene
+};
+
+const LoginBoot& BootToLogin() {
+    static LoginBoot boot = [] {
+        LoginBoot b;
+        auto& sh = Get();
+        if (!sh.backend) return b;
+        std::string folder = (std::filesystem::temp_directory_path() / "clueway-bench-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) return b;
+        if (auto prefs = PrefStore::OpenFile(folder + "/prefs.db")) Prefs::Install(std::move(prefs));
+        Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
+        Assets::SetRoot(CLUEWAY_ASSET_ROOT);
+        sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
+        Game::BootGame(Game::BootOptions{folder});
+        using Clock = std::chrono::steady_clock;
+        auto ready = [] {
+            return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&
+                   !Framework::SceneMgr::IsSceneChanging();
+        };
+        for (int i = 0; i < 60 * 20 && !ready(); ++i) {
+            const bool changing = Framework::SceneMgr::IsSceneChanging();
+            auto start = Clock::now();
+            Frame();
+            double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (changing || Framework::SceneMgr::IsSceneChanging()) b.slowestChangeFrameMs = std::max(b.slowestChangeFrameMs, ms);
+        }
+        // The frame that shows the finished screen.
+        auto start = Clock::now();
+        Frame();
+        b.slowestChangeFrameMs =
+            std::max(b.slowestChangeFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        b.ok = ready();
+        return b;
+    }();
+    return boot;
+}
+
+// A login-screen frame drawn in software at the default size (as when something on it moves).
 void BM_SdlFrameLoginScene(benchmark::State& state) {
-    auto clock = std::make_shared<ManualClock>();
-    auto backend = StartHeadless(state, clock);
-    if (!backend) return;
-    Assets::SetRoot(CLUEWAY_ASSET_ROOT);
-    Assets::Initialize().Forget();
-    for (int i = 0; i < 60 && !Assets::IsInitialized(); ++i) {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
-    GameObject* root = Assets::InstantiateNow("Start/Root");
-    Transform* safeArea = root ? root->GetTransform()->Find("UIRoot/SafeArea") : nullptr;
-    if (!safeArea || !Assets::InstantiateNow("Login/LoginUI", safeArea)) {
-        state.SkipWithError("the login screen's templates did not load");
-        return;
-    }
-    clock->Advance(1.0 / 60);
-    FrameLoop::Tick();
+    const auto& boot = BootToLogin();
+    if (!boot.ok) return state.SkipWithError("the game did not reach the login screen");
+    auto& sh = Get();
     for (auto _ : state) {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
+        Frame();
+        sh.backend->DrawFrame();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    Scene::DestroyAll();
-    FrameLoop::Tick();
-    backend.reset();
+    state.counters["drawCalls"] = sh.backend->Ui().LastDrawCalls();
+    state.counters["sceneChangeSlowestFrameMs"] = boot.slowestChangeFrameMs;
 }
 BENCHMARK(BM_SdlFrameLoginScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An unchanged login-screen frame. Headless: nothing is drawn. Window: the draw list is built and
+// found unchanged, so nothing is drawn or presented either.
+void BM_SdlFrameLoginUnchanged(benchmark::State& state) {
+    const auto& boot = BootToLogin();
+    if (!boot.ok) return state.SkipWithError("the game did not reach the login screen");
+    auto& sh = Get();
+    const bool window = state.range(0) == 1;
+    sh.backend->SetDrawWhen(window ? Sdl::DrawWhen::Changed : Sdl::DrawWhen::Captured);
+    Frame();
+    for (auto _ : state) Frame();
+    state.SetLabel(window ? "window" : "headless");
+    sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
+}
+BENCHMARK(BM_SdlFrameLoginUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/storage/PrefStore.h"
 
@@ -45,6 +48,32 @@ void BM_PrefWriteRecord2K(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefWriteRecord2K);
+
+// 20,000 writes as a player makes them (a small value and the 2 KB record in turn), each timed:
+// the slowest is what a frame would feel.
+void BM_PrefWriteEach20000(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> us;
+    us.reserve(20000);
+    for (auto _ : state) {
+        BenchStore b;
+        std::string record = kRecord;
+        us.clear();
+        for (int i = 0; i < 20000; ++i) {
+            record[size_t(i % 64)] ^= 1;
+            auto start = Clock::now();
+            if (i % 2) b.store->SetString("OnlineDataSaveKey", record);
+            else b.store->SetInt("LocalData.LastEnterLevelID", i);
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["p999_us"] = us[us.size() * 999 / 1000];
+    state.counters["max_us"] = us.back();
+}
+BENCHMARK(BM_PrefWriteEach20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PrefReadInt(benchmark::State& state) {
     BenchStore b;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/Email.h"
+#include "features/PendingRewardStore.h"
 #include "framework/PendingReward.h"
 #include "framework/PrefData.h"
 
@@ -22,6 +23,8 @@ public:
     BoolPrefData Music{"LocalData.Music", true};
     BoolPrefData SFX{"LocalData.SFX", true};
     FloatPrefData playingTimeForSeconds{"PlayingTimeForSeconds", 0.f};
+    // Runs just before the list is read: a damaged list is set aside instead of dropped.
+    bool m_PendingRewardsSalvaged = PendingRewardStore::Salvage();
     ObjectPrefData<std::vector<PendingReward>> PendingRewards{"LocalData.PendingRewards", {}};
     BoolPrefData DailySignRefreshed{"LocalData.DailySignRefreshed", false};
     IntPrefData LastEnterLevelID{"LocalData.LastEnterLevelID", 1};

@@ -71,8 +71,22 @@ void UIMgr::Close(std::type_index type) {
     if (it == dic.end() || it->second.empty()) return;
     UIPtr ui = it->second.front();
     it->second.pop_front();
-    ui->m_Closed = true;
+    FinishClose(std::move(ui), type);
+}
 
+void UIMgr::Close(const BaseUI& target) {
+    for (auto& [type, queue] : dic) {
+        auto it = std::find_if(queue.begin(), queue.end(), [&](const UIPtr& ui) { return ui.get() == &target; });
+        if (it == queue.end()) continue;
+        UIPtr ui = *it;
+        queue.erase(it);
+        FinishClose(std::move(ui), type);
+        return;
+    }
+}
+
+void UIMgr::FinishClose(UIPtr ui, std::type_index type) {
+    ui->m_Closed = true;
     if (!ui->closeSFX().empty()) SoundMgr::PlaySFX(ui->closeSFX(), 1);
     ui->OnDestroy();
     ui->Unwire();
@@ -133,6 +147,11 @@ int UIMgr::Count(std::type_index type) {
 UIMgr::UIPtr UIMgr::Oldest(std::type_index type) {
     auto it = dic.find(type);
     return it == dic.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+std::vector<UIMgr::UIPtr> UIMgr::All(std::type_index type) {
+    auto it = dic.find(type);
+    return it == dic.end() ? std::vector<UIPtr>{} : std::vector<UIPtr>(it->second.begin(), it->second.end());
 }
 
 bool UIMgr::IsShowingWindow() {

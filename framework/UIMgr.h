@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Task.h"
@@ -61,6 +62,9 @@ public:
         Close(std::type_index(typeid(T)));
     }
     static void Close(std::type_index type);
+    // Closes this one UI (by identity) when it is still open; nothing otherwise. For windows of a
+    // type that may be open several times, where the oldest is not necessarily the one to close.
+    static void Close(const BaseUI& ui);
     // Destroys every open UI at once: no sound, no animation, no closed event, no banner change.
     static void Clean();
 
@@ -76,6 +80,8 @@ public:
     }
     static int Count(std::type_index type);
     static UIPtr Oldest(std::type_index type);
+    // Every open UI of exactly this type, oldest first.
+    static std::vector<UIPtr> All(std::type_index type);
     // True while any open UI (view made or not) is a window.
     static bool IsShowingWindow();
 
@@ -104,6 +110,7 @@ private:
     static Engine::Task<void> CloseView(UIPtr ui);
     static void ApplyBannerRule(BaseUI& ui);
     static bool RemoveFromQueue(const UIPtr& ui);
+    static void FinishClose(UIPtr ui, std::type_index type);
 
     template <class V>
     static std::any ToAny(V&& v) {

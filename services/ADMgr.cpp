@@ -31,3 +31,14 @@ void ADMgr::OnDayChange() {
 }
 
 void ADMgr::OnAppPause(bool) { ++s_PauseEventCount; }
+
+bool ADMgr::CanShow(AdType adType, ADLocation location, bool ignoreReady) {
+    if (location == ADLocation::None || Framework::DataMgr::IsRemoveAd()) return false;
+    return canShowAnswer ? canShowAnswer(adType, location, ignoreReady) : false;
+}
+
+void ADMgr::Show(AdType adType, ADLocation location, Callback rewardCallback, Callback closeCallback) {
+    if (location == ADLocation::None || Framework::DataMgr::IsRemoveAd()) return;
+    ++s_TodayShowCount[location];
+    if (showAnswer) showAnswer(adType, location, std::move(rewardCallback), std::move(closeCallback));
+}

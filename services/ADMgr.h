@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "framework/GameTypes.h"
@@ -42,4 +43,18 @@ private:
     static inline int s_DayChangeCount = 0;
     static inline int s_PauseEventCount = 0;
     static inline std::map<ADLocation, int> s_TodayShowCount;
+
+    // ---- placements (the least the reward windows need until the ad placements land) ----------
+public:
+    using Callback = std::function<void()>;
+    // False for location None or once ads are removed; otherwise the ad's answer (canShowAnswer),
+    // false when none is set: without a mediation adapter no ad is ever ready.
+    static bool CanShow(AdType adType, ADLocation location, bool ignoreReady);
+    // Nothing for location None or once ads are removed. Otherwise counts today's show and hands
+    // the ad to showAnswer, which plays it: it may run the reward and close callbacks (either may be
+    // empty). Without an answer the ad does not play and neither callback runs.
+    static void Show(AdType adType, ADLocation location, Callback rewardCallback, Callback closeCallback);
+    // Test hooks standing in for the mediation adapter.
+    static inline std::function<bool(AdType, ADLocation, bool)> canShowAnswer;
+    static inline std::function<void(AdType, ADLocation, Callback reward, Callback close)> showAnswer;
 };

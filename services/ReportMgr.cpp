@@ -39,3 +39,14 @@ std::vector<ReportMgr::OnlineTimeCall>& ReportMgr::OnlineTimeCalls() {
     static std::vector<OnlineTimeCall> calls;
     return calls;
 }
+
+// ---- player features' events ----------------------------------------------------------------------
+
+void ReportMgr::PurchaseItemClaimed() { Keep(EventCalls(), std::string("PurchaseItemClaimed")); }
+void ReportMgr::OpenHome() { Keep(EventCalls(), std::string("OpenHome")); }
+void ReportMgr::ClickLevel(int levelId) { Keep(EventCalls(), std::string("ClickLevel " + std::to_string(levelId))); }
+void ReportMgr::FanPageFollowClick() { Keep(EventCalls(), std::string("FanPageFollowClick")); }
+void ReportMgr::LogPlayerCallBack(int hours) { Keep(EventCalls(), std::string("LogPlayerCallBack " + std::to_string(hours))); }
+void ReportMgr::LogPlayerClickNotification(int hours) {
+    Keep(EventCalls(), std::string("LogPlayerClickNotification " + std::to_string(hours)));
+}

@@ -39,4 +39,13 @@ public:
     static std::vector<std::string>& EventCalls();
     static std::vector<SpendCall>& SpendCalls();
     static std::vector<OnlineTimeCall>& OnlineTimeCalls();
+
+    // ---- player features' events (the least form until the event reporter lands: each call is
+    // recorded by name in EventCalls, with its number where it has one) ----------------------------
+    static void PurchaseItemClaimed();
+    static void OpenHome();
+    static void ClickLevel(int levelId);
+    static void FanPageFollowClick();
+    static void LogPlayerCallBack(int hours);
+    static void LogPlayerClickNotification(int hours);
 };

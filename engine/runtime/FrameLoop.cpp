@@ -32,6 +32,8 @@ struct LoopState {
     bool focused = true;
     bool paused = false;
     bool ticking = false;
+    bool hurried = false;
+    std::vector<std::pair<int, std::function<bool()>>> hurryProbes;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
 };
@@ -111,20 +113,52 @@ void FrameLoop::Tick() {
     RunStage(FrameStage::Destroy);
 }
 
+namespace {
+
+bool WorkWaitsForTheNextFrame() {
+    // A snapshot: a probe may remove itself.
+    auto probes = State().hurryProbes;
+    for (auto& [id, probe] : probes) {
+        try {
+            if (probe()) return true;
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void FrameLoop::Run() {
     using clock = std::chrono::steady_clock;
     auto& s = State();
     while (!s.quit) {
         auto start = clock::now();
         Tick();
-        if (s.targetFps > 0) {
+        s.hurried = WorkWaitsForTheNextFrame();
+        if (s.targetFps > 0 && !s.hurried) {
             auto budget = std::chrono::microseconds(1'000'000 / s.targetFps);
             auto spent = clock::now() - start;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+    s.hurried = false;
     s.onQuit.Invoke();
 }
+
+int FrameLoop::AddHurryProbe(std::function<bool()> probe) {
+    auto& s = State();
+    int id = s.nextId++;
+    s.hurryProbes.emplace_back(id, std::move(probe));
+    return id;
+}
+
+void FrameLoop::RemoveHurryProbe(int id) {
+    std::erase_if(State().hurryProbes, [id](const auto& p) { return p.first == id; });
+}
+
+bool FrameLoop::IsHurried() { return State().hurried; }
 
 void FrameLoop::SetTargetFrameRate(int fps) { State().targetFps = fps; }
 int FrameLoop::TargetFrameRate() { return State().targetFps; }

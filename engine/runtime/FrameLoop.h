@@ -37,6 +37,14 @@ public:
     // Runs frames at the target rate on the real clock until Quit is requested.
     static void Run();
 
+    // Work that only waits for the next frame (a load due then): while a probe says so, Run
+    // starts the next frame at once instead of at its time, so a chain of such steps takes as
+    // long as its work, not a frame a step. Returns an id for removal.
+    static int AddHurryProbe(std::function<bool()> probe);
+    static void RemoveHurryProbe(int id);
+    // True during a frame that Run started before its time.
+    static bool IsHurried();
+
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();
 

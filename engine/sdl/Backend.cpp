@@ -1,5 +1,9 @@
 #include "engine/sdl/Backend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/audio/Audio.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Keyboard.h"
@@ -47,10 +51,17 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
         else Keyboard::Release(key);
     };
     b->m_Events->onResize = [](int w, int h) { Screen::SetResolution(w, h); };
+    b->m_Events->onExpose = [self] { self->Invalidate(); };
+    if (const char* log = std::getenv("CLUEWAY_FRAME_LOG"); log && *log) {
+        b->m_FrameLog.reset(std::fopen(log, "a"));
+        if (!b->m_FrameLog) Log::Warning(std::string("CLUEWAY_FRAME_LOG: cannot write ") + log);
+    }
+    b->m_PresentWaits = b->m_Video->PresentWaits();
+    b->m_DrawWhen = options.drawWhen.value_or(options.video.headless ? DrawWhen::Captured : DrawWhen::Changed);
 
     b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::PlatformEvents, [self] { self->m_Events->Pump(); }));
     // Late in the draw step, so that whatever else draws in it has run.
-    b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::Draw, [self] { self->DrawFrame(); }, 1000));
+    b->m_Handlers.push_back(FrameLoop::AddHandler(FrameStage::Draw, [self] { self->DrawStep(); }, 1000));
     return b;
 }
 
@@ -91,11 +102,34 @@ void Backend::RoutePointer(const PointerEvent& p) {
     }
 }
 
+void Backend::DrawStep() {
+    const bool capture = !m_CapturePath.empty();
+    if (m_DrawWhen == DrawWhen::Captured && !capture) return;
+    auto commands = DrawList::Build();
+    const bool changed = m_LastDrawn.Update(commands);
+    if (!changed && !m_Invalid && !capture) return;
+    // A frame started early (loads waiting) must not wait for the display: the frame that ends
+    // the hurry shows the latest picture.
+    if (!capture && m_PresentWaits && FrameLoop::IsHurried() &&
+        std::chrono::steady_clock::now() - m_LastPresent < std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1))) {
+        m_Invalid = true;
+        return;
+    }
+    Render(commands);
+}
+
 void Backend::DrawFrame() {
+    auto commands = DrawList::Build();
+    m_LastDrawn.Update(commands);
+    Render(commands);
+}
+
+void Backend::Render(const std::vector<DrawCommand>& commands) {
+    m_Invalid = false;
     SDL_Renderer* r = m_Video->Renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    m_Ui->Draw(DrawList::Build(), m_Video->Height());
+    m_Ui->Draw(commands, m_Video->Height());
     if (!m_CapturePath.empty()) {
         std::string err;
         bool ok = m_Video->SavePng(m_CapturePath, &err);
@@ -105,6 +139,13 @@ void Backend::DrawFrame() {
         if (done) done(ok, err);
     }
     m_Video->Present();
+    m_LastPresent = std::chrono::steady_clock::now();
+    if (m_FrameLog) {
+        // The system's monotonic clock, which a measuring script reads too.
+        auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(m_FrameLog.get(), "%.3f\n", std::chrono::duration<double, std::milli>(now).count());
+        std::fflush(m_FrameLog.get());
+    }
 }
 
 }  // namespace Engine::Sdl

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/sdl/DrawListKey.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/MixerDevice.h"
@@ -15,6 +19,12 @@
 
 namespace Engine::Sdl {
 
+// Which frames the frame loop's draw step draws.
+enum class DrawWhen {
+    Changed,   // those whose draw list or window changed (the default with a window)
+    Captured,  // only those CaptureNextFrame asks for (the default headless)
+};
+
 struct BackendOptions {
     VideoOptions video;
     // With a window: SDL's dummy video driver instead of the desktop (tests).
@@ -23,12 +33,16 @@ struct BackendOptions {
     bool silentAudio = false;
     // A font file or folder; empty: $CLUEWAY_FONT, else DejaVu Sans.
     std::string font;
+    // Unset: Changed with a window, Captured headless.
+    std::optional<DrawWhen> drawWhen;
 };
 
 // The desktop backend: SDL's window (or a memory frame when headless), fonts, sound and input,
 // hooked into the frame loop. While it lives it reads SDL's events at the start of each frame
 // (pointers and keys go to the event system and the keyboard, the frame size to the Screen), lays
-// text out with the real font, and draws the UI at the end of the frame's draw step.
+// text out with the real font, and draws the UI at the end of the frame's draw step: only a frame
+// that differs from the one on screen (or that the window lost) is drawn and presented, so an idle
+// screen costs next to nothing.
 class Backend {
 public:
     // Null with the reason in *error.
@@ -47,12 +61,18 @@ public:
     using CaptureDone = std::function<void(bool ok, const std::string& error)>;
     void CaptureNextFrame(std::string path, CaptureDone done);
 
-    // Draws one frame now (the frame loop's draw step does this every frame).
+    // Draws and presents one frame now, changed or not.
     void DrawFrame();
+    // The next draw step draws, changed or not (the window's contents were lost).
+    void Invalidate() { m_Invalid = true; }
+    void SetDrawWhen(DrawWhen when) { m_DrawWhen = when; }
 
 private:
     Backend() = default;
     void RoutePointer(const PointerEvent& p);
+    // The frame loop's draw step.
+    void DrawStep();
+    void Render(const std::vector<DrawCommand>& commands);
 
     std::unique_ptr<SdlLibrary> m_Library;
     std::unique_ptr<Video> m_Video;
@@ -65,6 +85,17 @@ private:
     std::vector<int> m_Handlers;
     std::string m_CapturePath;
     CaptureDone m_CaptureDone;
+    DrawWhen m_DrawWhen = DrawWhen::Changed;
+    DrawListKey m_LastDrawn;
+    bool m_Invalid = true;
+    bool m_PresentWaits = false;
+    std::chrono::steady_clock::time_point m_LastPresent;
+    // $CLUEWAY_FRAME_LOG: one line a presented frame, its time in milliseconds of the monotonic
+    // clock, for measuring start-up from outside.
+    struct FileClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileClose> m_FrameLog;
 };
 
 }  // namespace Engine::Sdl

@@ -3,10 +3,11 @@
 
 namespace Engine::Sdl {
 
-void DrawBatch::Use(SDL_Texture* texture) {
-    if (texture != m_Texture) {
+void DrawBatch::Use(SDL_Texture* texture, bool blend) {
+    if (texture != m_Texture || blend != m_Blend) {
         Flush();
         m_Texture = texture;
+        m_Blend = blend;
     }
 }
 
@@ -21,18 +22,20 @@ bool Upright(const FramePoint (&c)[4]) {
 }  // namespace
 
 void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, float v0, float u1, float v1,
-                     SDL_Color color) {
+                     SDL_Color color, bool opaqueTexture) {
     if (color.a == 0) return;
+    const bool blend = color.a < 255 || (texture && !opaqueTexture);
     if (!texture && Upright(c)) {
         // Plain upright rectangles (backgrounds, bars) are filled, not rasterised as triangles.
         Flush();
         const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        SDL_SetRenderDrawBlendMode(m_Renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_Renderer, &dst);
         ++m_Calls;
         return;
     }
-    Use(texture);
+    Use(texture, blend);
     int base = int(m_Vertices.size());
     m_Vertices.push_back({{c[0].x, c[0].y}, color, {u0, v0}});
     m_Vertices.push_back({{c[1].x, c[1].y}, color, {u1, v0}});
@@ -43,7 +46,8 @@ void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, f
 
 void DrawBatch::Fan(SDL_Texture* texture, const std::vector<SDL_Vertex>& points, SDL_Color color) {
     if (color.a == 0 || points.size() < 3) return;
-    Use(texture);
+    // A pie's slanted edges and the pictures it cuts are blended as they always were.
+    Use(texture, true);
     int base = int(m_Vertices.size());
     for (SDL_Vertex v : points) {
         v.color = color;
@@ -67,6 +71,10 @@ void DrawBatch::SetClip(const std::optional<SDL_Rect>& clip) {
 
 void DrawBatch::Flush() {
     if (m_Indices.empty()) return;
+    // SDL reads the blend mode when the geometry is queued.
+    const SDL_BlendMode mode = m_Blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (m_Texture) SDL_SetTextureBlendMode(m_Texture, mode);
+    else SDL_SetRenderDrawBlendMode(m_Renderer, mode);
     SDL_RenderGeometry(m_Renderer, m_Texture, m_Vertices.data(), int(m_Vertices.size()), m_Indices.data(),
                        int(m_Indices.size()));
     ++m_Calls;

@@ -13,15 +13,18 @@ struct FramePoint {
 };
 
 // Collects textured (or plain) triangles and hands them to SDL in as few calls as the draw order
-// allows: a change of texture or clip rectangle sends what was collected.
+// allows: a change of texture, clip rectangle or blending sends what was collected. What covers
+// its pixels whole (an opaque colour, an opaque picture not faded) is drawn without blending,
+// which the software renderer does several times faster.
 class DrawBatch {
 public:
     explicit DrawBatch(SDL_Renderer* renderer) : m_Renderer(renderer) {}
 
     // A quad given by its corners in order (top-left, top-right, bottom-right, bottom-left) and the
     // matching texture coordinates u0,v0 (top-left) to u1,v1 (bottom-right). Null texture: plain.
+    // opaqueTexture: every pixel of the texture has full alpha.
     void Quad(SDL_Texture* texture, const FramePoint (&corners)[4], float u0, float v0, float u1, float v1,
-              SDL_Color color);
+              SDL_Color color, bool opaqueTexture = false);
     // A fan of triangles around the first point (pie fills).
     void Fan(SDL_Texture* texture, const std::vector<SDL_Vertex>& points, SDL_Color color);
     // Limits what follows to the rectangle (none: the whole frame).
@@ -32,10 +35,11 @@ public:
     int Calls() const { return m_Calls; }
 
 private:
-    void Use(SDL_Texture* texture);
+    void Use(SDL_Texture* texture, bool blend);
 
     SDL_Renderer* m_Renderer;
     SDL_Texture* m_Texture = nullptr;
+    bool m_Blend = true;
     std::optional<SDL_Rect> m_Clip;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;

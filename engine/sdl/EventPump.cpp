@@ -69,6 +69,16 @@ void EventPump::Handle(const SDL_Event& e) {
 
 void EventPump::HandleWindow(const SDL_WindowEvent& w) {
     switch (w.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (onExpose) onExpose();
+            break;
+        default: break;
+    }
+    switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: FrameLoop::SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A held button is lost with the focus; the release will never come.

@@ -33,6 +33,8 @@ public:
     std::function<void(const KeyEvent&)> onKey;
     // The output size changed (window resized); the video has already re-read it.
     std::function<void(int width, int height)> onResize;
+    // What the window showed was lost or must be shown again (exposed, restored, resized).
+    std::function<void()> onExpose;
 
     // Handles every queued event; returns how many there were.
     int Pump();

@@ -41,10 +41,12 @@ TextureCache::Entry TextureCache::File(const std::string& path) {
             e.texture = Upload(m_Renderer, tight.data(), rgba->w, rgba->h);
             e.width = rgba->w;
             e.height = rgba->h;
+            e.opaque = true;
+            for (size_t i = 3; i < tight.size() && e.opaque; i += 4) e.opaque = tight[i] == 255;
         }
         it = m_Files.emplace(path, std::move(e)).first;
     }
-    return {it->second.texture.get(), it->second.width, it->second.height};
+    return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque};
 }
 
 TextureCache::Entry TextureCache::Disc(int radius) {

@@ -16,6 +16,7 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null when the picture could not be read
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel has full alpha
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
@@ -33,6 +34,7 @@ private:
     struct FileEntry {
         TexturePtr texture;
         int width = 0, height = 0;
+        bool opaque = false;
     };
 
     SDL_Renderer* m_Renderer;

@@ -86,6 +86,7 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
 
     const float sx = ScaleX(cmd.transform), sy = ScaleY(cmd.transform);
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     std::vector<Piece> pieces;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     switch (shape) {
@@ -111,6 +112,7 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
             auto tex = m_Textures.File(sprite->TexturePath());
             if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;  // logged once by the cache
             texture = tex.texture;
+            opaque = tex.opaque;
             const Rect& tr = sprite->TextureRect();
             const float tw = float(tex.width), th = float(tex.height);
             u0 = tr.x / tw, v0 = tr.y / th, u1 = tr.XMax() / tw, v1 = tr.YMax() / th;
@@ -145,10 +147,11 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
         DrawRadial(cmd, texture, r, u0, v0, u1, v1, c);
         return;
     }
-    DrawPieces(cmd, texture, std::move(pieces), c);
+    DrawPieces(cmd, texture, opaque, std::move(pieces), c);
 }
 
-void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, std::vector<Piece> pieces, SDL_Color color) {
+void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool opaque, std::vector<Piece> pieces,
+                            SDL_Color color) {
     // A linear fill keeps the part of the rect from its origin edge up to the amount.
     std::optional<Rect> keep;
     if (cmd.fillAmount < 1) {
@@ -174,7 +177,7 @@ void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, std::v
         const Rect& q = p.rect;
         FramePoint corners[4] = {ToFrame(cmd.transform, q.XMin(), q.YMax()), ToFrame(cmd.transform, q.XMax(), q.YMax()),
                                  ToFrame(cmd.transform, q.XMax(), q.YMin()), ToFrame(cmd.transform, q.XMin(), q.YMin())};
-        m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color);
+        m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color, opaque);
     }
 }
 

@@ -35,7 +35,8 @@ public:
 private:
     void DrawImage(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
-    void DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, std::vector<Piece> pieces, SDL_Color color);
+    void DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool opaque, std::vector<Piece> pieces,
+                    SDL_Color color);
     void DrawRadial(const DrawCommand& cmd, SDL_Texture* texture, const Rect& rect, float u0, float v0, float u1,
                     float v1, SDL_Color color);
     FramePoint ToFrame(const Matrix2D& m, float x, float y) const;

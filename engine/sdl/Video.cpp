@@ -2,7 +2,69 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/runtime/Log.h"
+
 namespace Engine::Sdl {
+namespace {
+
+// A GPU the desktop's GL driver could use: a DRM render or card node, or the proprietary driver's
+// control node. Without one, GL is drawn by the CPU.
+bool MachineHasGpu() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return fs::exists("/dev/nvidiactl", ec);
+}
+
+// The GL driver's own name for itself, when the renderer draws with GL ("" otherwise).
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl"))
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool SoftwareGl(const std::string& glRenderer) {
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (glRenderer.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// Measured on a machine without a GPU: an idle-free login screen drawn by SDL's software renderer
+// and presented straight to the window costs a third of the CPU it costs through a software GL
+// driver, and a quarter of the memory. So GL is used only where a GPU draws it.
+RendererPtr CreateWindowRenderer(SDL_Window* window) {
+    const char* forced = std::getenv("CLUEWAY_RENDERER");
+    const std::string_view choice = forced ? forced : "";
+    bool software = choice == "software" || (choice != "gpu" && !MachineHasGpu());
+    if (!choice.empty() && choice != "software" && choice != "gpu")
+        Log::Warning("CLUEWAY_RENDERER is \"" + std::string(choice) + "\"; expected \"software\" or \"gpu\", choosing by the machine");
+    RendererPtr renderer;
+    if (!software) {
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (renderer && choice != "gpu" && SoftwareGl(GlRendererName(renderer.get()))) renderer.reset();
+    }
+    if (!renderer) {
+        // The window's pixels go to the display without GL (shared memory on X11).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    return renderer;
+}
+
+}  // namespace
 
 std::unique_ptr<Video> Video::Create(const VideoOptions& options, std::string* error) {
     auto fail = [&](const char* what) {
@@ -25,13 +87,9 @@ std::unique_ptr<Video> Video::Create(const VideoOptions& options, std::string* e
         v->m_Window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags));
         if (!v->m_Window) return fail("could not open the window");
-        v->m_Renderer.reset(
-            SDL_CreateRenderer(v->m_Window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        // Machines without a usable GPU driver (and the dummy video driver) draw in software.
-        if (!v->m_Renderer) v->m_Renderer.reset(SDL_CreateRenderer(v->m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
+        v->m_Renderer = CreateWindowRenderer(v->m_Window.get());
         if (!v->m_Renderer) return fail("could not make a renderer for the window");
     }
-    SDL_SetRenderDrawBlendMode(v->m_Renderer.get(), SDL_BLENDMODE_BLEND);
     v->RefreshSize();
     return v;
 }
@@ -51,6 +109,17 @@ bool Video::RefreshSize() {
 }
 
 void Video::Present() { SDL_RenderPresent(m_Renderer.get()); }
+
+bool Video::PresentWaits() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+std::string Video::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer.get(), &info) != 0 || !info.name) return "";
+    return info.name;
+}
 
 SurfacePtr Video::ReadFrame() const {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32));

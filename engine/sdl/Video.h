@@ -17,6 +17,8 @@ struct VideoOptions {
 
 // Where frames are drawn: a window with its renderer, or a memory surface with SDL's software
 // renderer. The size is in output pixels, which is what the pointer and the Screen use.
+// A window is drawn with GL only where a GPU draws it; elsewhere SDL's software renderer presents
+// without GL. CLUEWAY_RENDERER=software or =gpu forces the choice.
 class Video {
 public:
     // Null with the reason in *error. SDL must be running (SdlLibrary).
@@ -33,6 +35,10 @@ public:
     // Re-reads the output size after the window changed; true when it differs.
     bool RefreshSize();
     void Present();
+    // SDL's name for the renderer ("software", "opengl", ...).
+    std::string RendererName() const;
+    // Present waits for the display's next refresh.
+    bool PresentWaits() const;
 
     // The frame drawn so far (call before Present), as a 32-bit RGBA surface.
     SurfacePtr ReadFrame() const;

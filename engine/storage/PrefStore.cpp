@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/runtime/Log.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace Engine {
 namespace {
@@ -147,10 +148,13 @@ public:
             Fail(path, sqlite3_errmsg(db));
             return nullptr;
         }
+        store->StartCheckpoints(path);
         return store;
     }
 
     ~SqlitePrefStore() override {
+        // Before the writer closes: its close then copies the rest of the log and removes it.
+        m_Checkpoints.reset();
         for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll, m_Copy}) sqlite3_finalize(s);
         sqlite3_close(m_Db);
     }
@@ -316,6 +320,21 @@ private:
                           m_Copy);
     }
 
+    // Only a file in WAL mode has a log to copy (an in-memory database has none).
+    void StartCheckpoints(const std::string& path) {
+        sqlite3_stmt* mode = nullptr;
+        bool wal = false;
+        if (sqlite3_prepare_v2(m_Db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+            sqlite3_step(mode) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+            wal = text && std::string_view(text) == "wal";
+        }
+        sqlite3_finalize(mode);
+        if (!wal) return;
+        m_Checkpoints = WalCheckpointer::Start(path);
+        if (m_Checkpoints) m_Checkpoints->Attach(m_Db);
+    }
+
     bool PrepareOne(const char* sql, sqlite3_stmt*& out) {
         return sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
     }
@@ -387,6 +406,7 @@ private:
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_DeleteAll = nullptr;
     sqlite3_stmt* m_Copy = nullptr;
+    std::unique_ptr<WalCheckpointer> m_Checkpoints;
 };
 
 std::unique_ptr<PrefStore>& Installed() {

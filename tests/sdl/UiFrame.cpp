@@ -15,6 +15,7 @@ UiFrame::UiFrame(int width, int height) : m_Height(height) {
     o.video.headless = true;
     o.video.width = width;
     o.video.height = height;
+    o.drawWhen = Engine::Sdl::DrawWhen::Changed;
     std::string error;
     m_Backend = Engine::Sdl::Backend::Start(o, &error);
     if (!m_Backend) throw std::runtime_error(error);

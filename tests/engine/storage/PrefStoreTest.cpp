@@ -313,3 +313,20 @@ TEST(Prefs, DefaultsToMemoryAndUsesTheInstalledStore) {
 }
 
 }  // namespace
+
+// Enough writes for several background checkpoints while the writer goes on: nothing is lost or
+// damaged, and closing leaves no log behind.
+TEST(PrefStoreFile, WritesWhileTheLogIsCopiedInTheBackgroundAllReadBack) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    const std::string record(2048, 'r');
+    {
+        auto store = PrefStore::OpenFile(path);
+        ASSERT_TRUE(store);
+        for (int i = 0; i < 4000; ++i) store->SetString("record." + std::to_string(i % 500), record + std::to_string(i));
+    }
+    EXPECT_FALSE(fs::exists(path + "-wal")) << "the last close copies the log into the file";
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    for (int k = 0; k < 500; ++k) ASSERT_EQ(store->GetString("record." + std::to_string(k)), record + std::to_string(3500 + k));
+}
