@@ -21,9 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/storage/PrefStore.h"
+#include "framework/AppPaths.h"
 #include "framework/LoginScene.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
+#include "platform/CloudStore.h"
+#include "platform/CrashReporter.h"
+#include "platform/NativeDevice.h"
 
 using namespace Engine;
 
@@ -140,7 +144,12 @@ const LoginBoot& BootToLogin() {
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
-        Game::BootGame(Game::BootOptions{folder});
+        // The desktop's stand-ins, each keeping its state in the bench's own folder.
+        Framework::AppPaths::SetPersistentDataPath(folder);
+        Platform::NativeDevice::Install(std::make_shared<Platform::NativeDeviceStandIn>(folder));
+        Platform::CrashReporter::Install(Platform::FileCrashReporter::Open(folder + "/crash_report.log"));
+        if (auto cloud = Platform::LocalCloudStore::Open(folder + "/cloud.db")) Platform::CloudStore::Install(std::move(cloud));
+        Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {
             return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&

@@ -38,6 +38,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void ThemedPuzzleCellManager::Init() {
+    // A board started again first gives back the cells that point into its old words.
+    ReleaseCells();
     BaseCellManager::Init();
     Engine::Ref<ThemedPuzzleCellManager> self(this);
     if (auto* scroll = scrollRect.Get()) scroll->endDragCallback = [self] {
