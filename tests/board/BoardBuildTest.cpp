@@ -1,4 +1,5 @@
 // Boards built from records that are restored, damaged or built in code.
+#include "board/CellLetter.h"
 #include "board/WordFocusBox.h"
 #include "tests/board/BoardTestEnv.h"
 
@@ -92,6 +93,33 @@ TEST_F(BoardBuild, VerticalFramesByMode) {
     ASSERT_EQ(board->CurWord(), Word("TEA"));
     EXPECT_FLOAT_EQ(board->LineSpace(), 0);
     EXPECT_NEAR(board->FocusWordFlag()->Content()->SizeDelta().y, board->CellSize() * 3 + 20, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardBuild, LettersAreSizedByTheBoardsWidth) {
+    Start(LevelFrom(Shipped("7.txt")));  // 9 columns
+    EXPECT_NEAR(Cell(0, 4)->letterText->Size(), board->CellSize() * 0.62f, 0.01);
+    Start(LevelFrom(Shipped("40.txt")));  // 10 columns
+    EXPECT_NEAR(Cell(0, 0)->letterText->Size(), board->CellSize() * 0.68f, 0.01);
+}
+
+TEST_F(BoardBuild, ANewScrollStopsTheRunningOneWithoutItsCallback) {
+    Start(LevelFrom(Shipped("7.txt")));
+    PastEntry();
+    h.RunFor(0.4);
+    bool firstDone = false, secondDone = false;
+    board->MoveCellCenter(Cell(10, 1), [&] { firstDone = true; });
+    h.Step(3);
+    float between = board->ScrollContent()->LocalPosition().y;
+    board->MoveCellCenter(Cell(0, 8), [&] { secondDone = true; });
+    EXPECT_FLOAT_EQ(board->ScrollContent()->LocalPosition().y, between) << "stopped where it stood";
+    h.RunFor(0.5);
+    EXPECT_FALSE(firstDone);
+    EXPECT_TRUE(secondDone);
+    EXPECT_NEAR(board->ScrollContent()->LocalPosition().y, 0, 0.5);
 }
 
 }  // namespace
