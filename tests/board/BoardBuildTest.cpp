@@ -1,6 +1,7 @@
 // Boards built from records that are restored, damaged or built in code.
 #include "board/CellLetter.h"
 #include "board/WordFocusBox.h"
+#include "engine/ui/LayoutGroup.h"
 #include "tests/board/BoardTestEnv.h"
 
 namespace {
@@ -120,6 +121,64 @@ TEST_F(BoardBuild, ANewScrollStopsTheRunningOneWithoutItsCallback) {
     EXPECT_FALSE(firstDone);
     EXPECT_TRUE(secondDone);
     EXPECT_NEAR(board->ScrollContent()->LocalPosition().y, 0, 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// A 10 x 3 board, lower than its viewport.
+std::shared_ptr<ThemedPuzzleLevel> ShortLevel() {
+    auto level = std::make_shared<ThemedPuzzleLevel>();
+    level->ID = 950;
+    level->SizeRow = 3;
+    level->SizeCol = 10;
+    ThemedPuzzleQuestion across;
+    across.ID = 1;
+    across.Clue = "Shines by day";
+    across.Answer = "SUN";
+    across.PosX = 1;
+    across.PosY = 1;
+    ThemedPuzzleQuestion down = across;
+    down.ID = 2;
+    down.Clue = "Ocean";
+    down.Answer = "SEA";
+    down.Type = WordType::Vertical;
+    down.VerticalWordGroup = 1;
+    down.WordIndexInVerticalGroup = 1;
+    level->Questions = {across, down};
+    return level;
+}
+
+TEST_F(BoardBuild, AShortBoardStandsInTheMiddleAndStartsWithoutBlockingTaps) {
+    Start(ShortLevel());
+    EXPECT_FALSE(controller->IsClickBanned());
+    EXPECT_FLOAT_EQ(board->MaxDeltaY(), 0);
+    float rows = 3 * (board->CellSize() + 10) + 20;
+    EXPECT_EQ(int(board->GridLayout()->Padding().top), int((board->ViewPortHeight() - rows) * 0.5f));
+    h.RunFor(0.1);
+    EXPECT_EQ(board->CurWord(), Word("SEA")) << "the entry ends after its short delay";
+    EXPECT_FALSE(controller->IsClickBanned());
+}
+
+TEST_F(BoardBuild, ThePreviousAndNextButtonsWhilePlayingAndInReview) {
+    Start(LevelFrom(Shipped("7.txt")));
+    PastEntry();
+    ASSERT_EQ(board->CurWord(), Word("SAND"));
+    board->OnClickChangeWord(true);
+    EXPECT_EQ(board->CurWord(), Word("BEACH")) << "the next group's first open word";
+    EXPECT_EQ(board->CurCell(), Cell(4, 5));
+    board->OnClickChangeWord(false);
+    EXPECT_EQ(board->CurWord(), Word("SAND"));
+    board->OnClickChangeWord(false);
+    EXPECT_EQ(board->CurWord(), Word("ROCKPOOL")) << "no lower group: the last across word";
+
+    controller->gameTempData.isLevelFinish = true;
+    board->OnClickChangeWord(true);
+    EXPECT_EQ(board->CurWord(), Word("SAND")) << "in review every word takes part, in board order";
+    Word("BALL")->SetSelect(true);
+    board->OnClickChangeWord(true);
+    EXPECT_EQ(board->CurWord(), Word("WAVES")) << "past the highest group: the first across word";
 }
 
 }  // namespace
