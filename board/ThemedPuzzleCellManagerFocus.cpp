@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/events/GlobalEvents.h"
 #include "framework/sound/SoundMgr.h"
 
 namespace {
@@ -46,8 +47,8 @@ ThemedPuzzleNormalWord* ThemedPuzzleCellManager::WordAt(int index) const {
 }
 
 void ThemedPuzzleCellManager::RaiseWordChange(BQReport::ClickType clickType, BaseWord* now, BaseWord* before) {
-    EventUtil::EventDispatcher::TriggerEvent<BQReport::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*>(
-        "WordChange", clickType, dynamic_cast<ThemedPuzzleNormalWord*>(now), dynamic_cast<ThemedPuzzleNormalWord*>(before));
+    EventUtil::EventDispatcher::TriggerEvent(GlobalEvents::WordChange, clickType, dynamic_cast<ThemedPuzzleNormalWord*>(now),
+                                             dynamic_cast<ThemedPuzzleNormalWord*>(before));
 }
 
 // ---- current word and its frames ----------------------------------------------------------------------

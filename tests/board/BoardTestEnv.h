@@ -24,6 +24,7 @@
 #include "framework/Main.h"
 #include "framework/ResMgr.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/events/GlobalEvents.h"
 #include "framework/sound/SoundMgr.h"
 #include "platform/CrashReporter.h"
 #include "services/BQReport.h"
@@ -87,11 +88,10 @@ protected:
         ASSERT_TRUE(h.RunUntil([&] { return preload.IsDone() && Framework::SoundMgr::SfxSource(); }, 5));
         root = Engine::Assets::InstantiateNow("Start/Root");
         ASSERT_TRUE(root);
-        EventUtil::EventDispatcher::AddEventListener<BQReport::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*>(
-            "WordChange", Engine::Delegate<void(BQReport::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*)>(
-                              [this](BQReport::ClickType t, ThemedPuzzleNormalWord* now, ThemedPuzzleNormalWord* before) {
-                                  spy.changes.push_back({t, now, before});
-                              }));
+        EventUtil::EventDispatcher::AddEventListener(
+            GlobalEvents::WordChange, [this](BQReport::ClickType t, ThemedPuzzleNormalWord* now, ThemedPuzzleNormalWord* before) {
+                spy.changes.push_back({t, now, before});
+            });
     }
 
     static std::string ReadFile(const std::string& path) {
