@@ -22,7 +22,10 @@ const char kEntryPurpose = 0;
 }
 
 BaseCellManager::BaseCellManager() = default;
-BaseCellManager::~BaseCellManager() = default;
+BaseCellManager::~BaseCellManager() {
+    for (auto& word : m_OwnedWords) word->CancelTimers();
+    Framework::TimersManager::RemoveTimer(Framework::TimersManager::Callback::Keyed(this, &kEntryPurpose, [] {}));
+}
 
 CellsScrollRect* BaseCellManager::ScrollRect() const { return scrollRect.Get(); }
 Engine::RectTransform* BaseCellManager::ScrollContent() const { return scrollContent.Get(); }
@@ -30,6 +33,11 @@ Engine::GridLayoutGroup* BaseCellManager::GridLayout() const { return gridLayout
 BaseWordFocusBox* BaseCellManager::FocusWordFlag() const { return focusWordFlag.Get(); }
 
 void BaseCellManager::ClearData() {
+    auto* controller = GameManager();
+    for (auto& word : m_OwnedWords) {
+        word->CancelTimers();
+        if (controller) controller->BanClick(false, word.get());  // its reset will not come
+    }
     allCells.clear();
     wordList.clear();
     m_OwnedWords.clear();

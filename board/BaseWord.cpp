@@ -298,6 +298,12 @@ void BaseWord::Refresh() {
 
 // ---- judgements -------------------------------------------------------------------------------------------
 
+void BaseWord::CancelTimers() {
+    using Framework::TimersManager;
+    TimersManager::RemoveTimer(TimersManager::Callback::Keyed(this, &kWrongResetPurpose, [] {}));
+    TimersManager::RemoveTimer(TimersManager::Callback::Keyed(this, &kCachePurpose, [] {}));
+}
+
 void BaseWord::CacheProgressLater() {
     Engine::Ref<BaseCellManager> board(cellManager);
     Framework::TimersManager::AddTimer(1, Framework::TimersManager::Callback::Keyed(this, &kCachePurpose, [board] {

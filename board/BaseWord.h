@@ -64,6 +64,10 @@ public:
     // "1" filled, "0" open, the typed letter for a typed cell.
     std::string StateInfo() const;
 
+    // Forgets the word's pending resets and saves; the board calls it before the word goes, so a
+    // later word at the same address is not taken for this one.
+    void CancelTimers();
+
     void SetSelect(bool sel);
     void FocusDefaultCell();
     void FocusFirstCanInputCell();
