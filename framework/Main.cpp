@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
+#include "board/BoardComponents.h"
 #include "engine/assets/Sprite.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/MainThread.h"
@@ -207,6 +208,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
     RegisterHomeComponents();
+    RegisterBoardComponents();
 }
 
 void BootGame() {

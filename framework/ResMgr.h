@@ -52,6 +52,8 @@ public:
     static bool IsPreloaded(std::string_view address);
     // Why each preloaded template that exists could not be loaded (a broken shipped file).
     static inline std::vector<std::string> preloadErrors;
+    // The preloaded template, or null when the address was not preloaded.
+    static std::shared_ptr<Engine::ViewTemplate> PreloadedTemplate(std::string_view address);
 
     // Loaded assets are never given back during a run.
     template <class T>
