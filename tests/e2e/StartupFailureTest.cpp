@@ -15,7 +15,7 @@
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "support/Harness.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,7 @@ TEST_P(StartupFailureTest, TellsThePlayerOnScreenLogsWhyAndEndsWithAFailureStatu
     auto* crash = reporter.get();
     Platform::CrashReporter::Install(std::move(reporter));
     if (GetParam().returning) Engine::Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
-    ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+    ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
 
     ASSERT_TRUE(harness->RunUntil([&] { return harness->IsActive("StartupFailure/Title"); }, 10))
         << "no message on screen";
