@@ -120,7 +120,7 @@ void BeeCount::OnItemNumChanged(EItemType type, int) {
 }
 
 void BeeCount::OnClick() {
-    BQReport::userBuyEntry = BQUserBuyEntry::BeeSale;
+    BQReport::SetUserBuyEntry(BQUserBuyEntry::BeeSale);
     Framework::UIMgr::Open<HoneyBeeDialogUI>();
     Framework::SoundMgr::PlaySFX("Home/btn_normal.wav");
 }
@@ -162,7 +162,7 @@ void RubyBalance::ShopBtnClick(int entry) {
         entry = int(BQUserBuyEntry::DailyThemeLevelFinishShop);
     else if (mode == GameMode::Daily && entry == int(BQUserBuyEntry::ClassicLevelShop))
         entry = int(BQUserBuyEntry::DailyThemeLevelShop);
-    BQReport::userBuyEntry = BQUserBuyEntry(entry);
+    BQReport::SetUserBuyEntry(BQUserBuyEntry(entry));
     Framework::UIMgr::Open<ShopDialog>();
 }
 

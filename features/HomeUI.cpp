@@ -83,7 +83,7 @@ void HomeUI::Initialise() {
 void HomeUI::OnPlayBtnClick() {
     using Framework::DataMgr;
     Framework::SoundMgr::PlaySFX("Home/btn_normal.wav");
-    BQReport::levelPass(0, BQLevelPassStatus::ClickHomeBtn, 0, 0, GameMode::Main, std::nullopt);
+    BQReport::levelPass(0, BQLevelPassStatus::ClickHomeBtn, 0, 0, GameMode::Main);
     auto countries = Framework::ConfigMgr::GetAll<Config::CountryConfig>();
     const Config::CountryConfig* country = nullptr;
     int city = DataMgr::GameCityId();
@@ -112,8 +112,8 @@ void HomeUI::OnPlayBtnClick() {
     if (percent > 100) return;
     m_World->currentLevelProgressBeforePlay = percent;
     m_World->currentLevelID = level;
-    BQReport::levelPass(0, BQLevelPassStatus::ClickLevelBtn, 0, level, GameMode::Main, std::nullopt);
-    ReportMgr::ClickLevel(level);
+    BQReport::levelPass(0, BQLevelPassStatus::ClickLevelBtn, 0, level, GameMode::Main);
+    ReportMgr::ClickLevel();
     m_World->EnterThemedPuzzleGame(level).Forget();
 }
 

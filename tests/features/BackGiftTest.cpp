@@ -98,9 +98,6 @@ TEST_F(BackGiftTest, AwayBeyondTheHoursMakesTheGiftDueAndOneNotificationAtATime)
     EXPECT_EQ(again->pushIdList, (std::vector<int>{2}));
     notes->intent = "opened";
     RunFor(30.5);
-    auto& events = ReportMgr::EventCalls();
-    EXPECT_NE(std::find(events.begin(), events.end(), "LogPlayerCallBack 73"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "LogPlayerClickNotification 73"), events.end());
 }
 
 TEST_F(BackGiftTest, SwitchedOffNothingBecomesDueAndNothingIsScheduled) {

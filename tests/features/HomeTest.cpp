@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RowCollector.h"
+#include "platform/Attribution.h"
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
@@ -120,6 +124,12 @@ TEST_F(HomeTest, NoCheckRunsUnderAToastAndEnteringALevelEmptiesTheHomeQueue) {
 // ---- the Play road -------------------------------------------------------------------------------
 
 TEST_F(HomeTest, ThePlayRoad) {
+    auto sdk = Platform::InstallRecordingEventServices();
+    auto clicks = [&] {
+        auto events = sdk->Of("analytics");
+        return std::count_if(events.begin(), events.end(), [](auto& e) { return e.args["name"] == "Click Level"; });
+    };
+    long clicked = 0;
     struct Case {
         const char* what;
         int city;
@@ -153,7 +163,7 @@ TEST_F(HomeTest, ThePlayRoad) {
         if (c.enters) {
             EXPECT_EQ(World().currentLevelID, c.level);
             EXPECT_EQ(World().currentLevelProgressBeforePlay, c.percentBefore);
-            EXPECT_EQ(BQReport::LevelPassCalls().back().status, BQLevelPassStatus::ClickLevelBtn);
+            EXPECT_EQ(clicks(), ++clicked) << "the level click is reported";
             ASSERT_TRUE(RunUntil([] { return !SceneMgr::IsSceneChanging(); }, 10));
             GoHome();
         }
@@ -183,6 +193,7 @@ TEST_F(HomeTest, ComingHomeAfterANewCountryShowsItsWindowFirstAndClearsTheFlag) 
 // ---- the home screen's parts ---------------------------------------------------------------------
 
 TEST_F(HomeTest, TheHomeScreenShowsTheLevelAndCountersAndHidesWhatIsOff) {
+    auto sdk = Platform::InstallRecordingEventServices();
     DataMgr::SetGameCurLevelId(12);
     Framework::ItemMgr::SetItemCount(EItemType::Coin, 345);
     GoHome();
@@ -194,7 +205,8 @@ TEST_F(HomeTest, TheHomeScreenShowsTheLevelAndCountersAndHidesWhatIsOff) {
         EXPECT_FALSE(Active(home, off)) << off;
     Framework::ItemMgr::AddItem(EItemType::Coin, 5, ItemSource::Mail, false, false, true);
     EXPECT_EQ(TextAt(home, "RubyBalanceSlider/BtnPress/AniPack/Image/Text_coin"), "350") << "the counter follows";
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "OpenHome");
+    auto events = sdk->Of("analytics");
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](auto& e) { return e.args["name"] == "Open Home"; }));
 }
 
 TEST_F(HomeTest, TheBeeCounter) {
@@ -229,7 +241,7 @@ TEST_F(HomeTest, TheBeeCounter) {
 
     ASSERT_TRUE(Press(SceneMgr::curScene(), "BeeCount/Counter/BtnPress"));
     EXPECT_EQ(UIMgr::Count<Game::HoneyBeeDialogUI>(), 1);
-    EXPECT_EQ(BQReport::userBuyEntry, BQUserBuyEntry::BeeSale);
+    EXPECT_EQ(BQReport::userBuyEntry(), BQUserBuyEntry::BeeSale);
 }
 
 TEST_F(HomeTest, TheBackgroundShowsTheCountryPictureAndGivesItBack) {

@@ -13,6 +13,7 @@
 #include "framework/UIMgr.h"
 #include "platform/RemoteConfigFake.h"
 #include "services/ADMgr.h"
+#include "tests/support/ScriptedAds.h"
 #include "tests/framework/ui/UITestEnv.h"
 
 // The window manager's test setting plus the player's data and the shipped tables, for the reward
@@ -30,10 +31,18 @@ protected:
         init.Result();
         Frames(5);
     }
-    void TearDown() override {
-        ADMgr::canShowAnswer = nullptr;
-        ADMgr::showAnswer = nullptr;
-        UITestEnv::TearDown();
+    // The ad manager over the scripted service with these placements open (every one when none is
+    // given) and a rewarded and an interstitial ad loaded; a shown ad is watched to the end.
+    Platform::AdMediationFake& AdsReady(std::vector<ADLocation> open = {}) {
+        if (open.empty())
+            for (int id = 1; id <= 12; ++id) open.push_back(ADLocation(id));
+        std::vector<Config::ADConfig> rows;
+        for (auto location : open) rows.push_back(TestSupport::OpenAdRow(location));
+        auto& ads = TestSupport::StartScriptedAds(&rows);
+        Frames(2);
+        TestSupport::MakeAdReady(ads, AdType::Reward);
+        TestSupport::MakeAdReady(ads, AdType::Interstitial);
+        return ads;
     }
 
     // Before the player's data is read: a test that restarts on kept data installs its file here.

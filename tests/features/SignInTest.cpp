@@ -82,7 +82,7 @@ TEST_F(SignInBoardTest, ASlotShowsItsCountsInItsPlaces) {
 }
 
 TEST_F(SignInBoardTest, TheTapClosesTheBoardClearsTheDayAndOpensTheRewardWithItsBonus) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation location, bool) { return location == ADLocation::SignVideo; };
+    AdsReady({ADLocation::SignVideo});
     auto board = OpenBoard(8);
     ASSERT_TRUE(Press(board, "Content/ClickArea"));
     EXPECT_TRUE(board->IsClosed());
@@ -97,7 +97,7 @@ TEST_F(SignInBoardTest, TheTapClosesTheBoardClearsTheDayAndOpensTheRewardWithIts
 }
 
 TEST_F(SignInBoardTest, ADayWithoutABonusAmountOffersNoVideo) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+    AdsReady();
     auto rewards = Framework::ConfigMgr::GetAll<Config::RewardConfig>();
     for (auto& r : *rewards)
         if (r.ID == 101) r.ADItemCount = 0;

@@ -16,6 +16,7 @@ PlatformFakes PlatformFakes::Install() {
     auto urls = std::make_unique<Platform::RecordingUrlOpener>();
     f.urls = urls.get();
     Platform::UrlOpener::Install(std::move(urls));
+    f.sdk = Platform::InstallRecordingEventServices();
     auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
     f.notifications = notifications.get();
     Platform::LocalNotifications::Install(std::move(notifications));
