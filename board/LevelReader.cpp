@@ -33,8 +33,9 @@ size_t FirstBadUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-// "a string", "an object".
+// "a string", "an object", "null".
 std::string A(const Engine::Json& v) {
+    if (v.is_null()) return "null";
     std::string name = v.type_name();
     return (name == "object" || name == "array" ? "an " : "a ") + name;
 }
@@ -47,7 +48,7 @@ void WholeNumber(const Engine::Json& obj, const char* key, const std::string& wh
     const auto& v = *it;
     std::string name = where + Key(key);
     if (!v.is_number()) {
-        faults.push_back(name + " is " + (v.is_null() ? "null" : A(v)) + ", not a whole number");
+        faults.push_back(name + " is " + A(v) + ", not a whole number");
         return;
     }
     bool fits = true;
@@ -75,7 +76,7 @@ void Text(const Engine::Json& obj, const char* key, const std::string& where, Fa
 void Flag(const Engine::Json& obj, const char* key, const std::string& where, Faults& faults) {
     auto it = obj.find(key);
     if (it != obj.end() && !it->is_boolean())
-        faults.push_back(where + Key(key) + " is " + (it->is_null() ? "null" : A(*it)) +
+        faults.push_back(where + Key(key) + " is " + A(*it) +
                          ", not true or false");
 }
 
@@ -116,7 +117,7 @@ std::vector<std::string> LevelReader::CheckShape(const Engine::Json& json) {
     for (const auto& q : *questions) {
         std::string where = "entry " + std::to_string(++entry) + " of \"Questions\": ";
         if (!q.is_object()) {
-            faults.push_back(where + (q.is_null() ? "null" : A(q)) + ", not a question");
+            faults.push_back(where + A(q) + ", not a question");
             continue;
         }
         for (const char* key : {"ID", "PosX", "PosY", "Type", "banLetter", "VerticalWordGroup", "WordIndexInVerticalGroup",

@@ -80,7 +80,7 @@ void ThemedPuzzleCell::UpdateContent() {
     auto* board = CellMgr();
     if (board && board->TakeFirstOperation()) {
         auto& level = board->Level();
-        BQReport::levelPass(0, BQLevelPassStatus::BeginScroll, 0, level ? level->ID : 0, board->Mode(), std::nullopt);
+        BQReport::levelPass(0, BQLevelPassStatus::BeginScroll, 0, level ? level->ID : 0, board->Mode(), "");
     }
     BoardRules::CellLookInput in;
     in.state = m_State;

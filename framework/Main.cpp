@@ -3,14 +3,13 @@
 #include <filesystem>
 
 #include "board/BoardComponents.h"
-#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
-#include "engine/runtime/MainThread.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
 #include "features/EmailSystem.h"
+#include "features/HomeComponents.h"
 #include "features/HomeScene.h"
 #include "features/PurchaseMgr.h"
 #include "framework/AppPaths.h"
@@ -47,30 +46,17 @@ namespace Game {
 
 using Framework::DataMgr;
 
-namespace {
-int s_HurryProbe = 0;
-}
-
 // ---- engine hooks --------------------------------------------------------------------------------
 
 void Main::Awake() {
     Engine::FrameLoop::OnQuit().Add(Engine::Delegate<void()>::Bind<&Main::OnQuit>(this));
 }
 
-void Main::OnDestroy() {
-    Engine::FrameLoop::OnQuit().RemoveObject(this);
-    Engine::FrameLoop::RemoveHurryProbe(s_HurryProbe);
-}
+void Main::OnDestroy() { Engine::FrameLoop::OnQuit().RemoveObject(this); }
 
 void Main::Start() {
     // The entry object is never destroyed: no scene change touches it.
     Engine::FrameLoop::SetTargetFrameRate(60);
-    // Start-up, and every change behind the loading overlay, waits on loads that each end in a
-    // later frame: those frames come at once instead of at the frame rate.
-    s_HurryProbe = Engine::FrameLoop::AddHurryProbe([] {
-        const bool loading = !LoadingUI::View() || LoadingUI::IsShown();
-        return loading && (Engine::Assets::PendingCount() > 0 || Engine::MainThread::PendingCount() > 0);
-    });
     Framework::Logger::Init();
     Framework::ResMgr::Init([] { ShowLoading().Forget(); });
 }
@@ -183,6 +169,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterHomeComponents();
     RegisterBoardComponents();
 }
 

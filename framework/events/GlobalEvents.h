@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/GameTypes.h"
-#include "services/BQReport.h"
+#include "services/BQRows.h"
 
 class ThemedPuzzleNormalWord;
 
@@ -37,7 +37,7 @@ inline constexpr Event<> SelectedBoosters{"SelectedBoosters"};
 inline constexpr Event<> ShowDailyGui{"ShowDailyGui"};
 inline constexpr Event<> EnterReviewState{"EnterReviewState"};
 // (click type, current word, previous word); either word may be null.
-inline constexpr Event<BQReport::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*> WordChange{"WordChange"};
+inline constexpr Event<BQRows::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*> WordChange{"WordChange"};
 // Declared, never raised or heard.
 inline constexpr Event<> MovePos{"MovePos"};
 inline constexpr Event<> FlushBeeCount{"FlushBeeCount"};

@@ -54,13 +54,12 @@ TEST_F(BoardPlay, EntryScrollRefusesTapsThenFocusesTheFirstUnfinishedVerticalWor
     EXPECT_TRUE(controller->IsStartAddGameCostTotalTime);
 
     // The first redraw after the entry reports the first action, once.
-    EXPECT_TRUE(BQReport::LevelPassCalls().empty());
+    EXPECT_TRUE(board->IsCanCheckOperate());
+    EXPECT_FALSE(board->IsOperated());
     h.RunFor(0.4);
     ASSERT_TRUE(TapCell(1, 0));
-    ASSERT_TRUE(TapCell(3, 0));
-    ASSERT_EQ(BQReport::LevelPassCalls().size(), 1u);
-    EXPECT_EQ(BQReport::LevelPassCalls()[0].status, BQLevelPassStatus::BeginScroll);
-    EXPECT_EQ(BQReport::LevelPassCalls()[0].levelId, 7);
+    EXPECT_TRUE(board->IsOperated());
+    EXPECT_FALSE(board->IsCanCheckOperate()) << "taken: no later redraw reports again";
 }
 
 TEST_F(BoardPlay, ATapSelectsTheWordOfTheDirectionAndASecondTapOnACrossingSwitches) {
@@ -114,8 +113,6 @@ TEST_F(BoardPlay, AWrongWordShowsTheErrorBlocksTapsThenClears) {
     EXPECT_EQ(Played("Game/wordWrong.wav"), 1);
     EXPECT_EQ(spy.tipWrongs, 1);
     EXPECT_EQ(board->WrongTimes(), 1);
-    ASSERT_FALSE(BQReport::WrongWordsCalls().empty());
-    EXPECT_EQ(BQReport::WrongWordsCalls().back().wrongWord, "PEX");
     EXPECT_TRUE(Banned(3, 0));
 
     h.RunFor(0.6);
@@ -185,12 +182,10 @@ TEST_F(BoardPlay, AVerticalGroupIsAMissUntilFullThenOneCompletion) {
 TEST_F(BoardPlay, AWrongWordThatCompletesItsGroupIsJudgedTwiceByTheBoardOnceByTheTip) {
     PastEntry();
     Type("SAND");
-    size_t logged = BQReport::WrongWordsCalls().size();
     Type("CASTLX");
     EXPECT_TRUE(Word("SAND")->IsComplete());
     EXPECT_FALSE(Word("CASTLE")->IsComplete());
     EXPECT_EQ(board->WrongTimes(), 2);
-    EXPECT_EQ(BQReport::WrongWordsCalls().size(), logged + 2);
     EXPECT_EQ(spy.tipWrongs, 1);
     EXPECT_EQ(Played("Game/wordWrong.wav"), 1);
     EXPECT_EQ(board->CurWord(), Word("CASTLE"));

@@ -100,6 +100,17 @@ TEST(LevelChecker, ExtremePositionsAreOutsideTheGridWithoutOverflow) {
     }
 }
 
+TEST(LevelChecker, FaultsShowLevelTextsShortAndOnOneLine) {
+    auto level = Level();
+    level.Questions[2].Answer = "EG\nG";
+    level.Questions[2].wordSplit = std::string(300, '1');
+    auto faults = LevelChecker::Check(level);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_TRUE(Has(faults, "question 3 (EG?G): the answer must be letters"));
+    EXPECT_TRUE(Has(faults, "wordSplit \"" + std::string(40, '1') + "...\" is not"));
+    for (const auto& f : faults) EXPECT_LT(f.size(), 200u) << f;
+}
+
 TEST(LevelReader, TheStoredCopyWrittenByTheRecordReadsBack) {
     auto level = Level();
     level.Questions[0].IsCoineWord = true;

@@ -29,11 +29,10 @@
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "services/ADMgr.h"
-#include "services/BQReport.h"
 #include "services/DataUpdateDialog.h"
-#include "services/ReportMgr.h"
 #include "services/SyncDataDialogUI.h"
 #include "support/GameHarness.h"
+#include "support/RowCollector.h"
 #include "support/TempDir.h"
 
 using Framework::DataMgr;
@@ -51,6 +50,7 @@ protected:
         device = harness->Fakes().device;
         cloud = harness->Fakes().cloud;
         crash = harness->Fakes().crash;
+        sdk = harness->Fakes().sdk;
     }
 
     // Stored data of an earlier launch, written before the game starts.
@@ -77,6 +77,12 @@ protected:
         return harness->RunUntilScene<T>(limit);
     }
     double Now() const { return Engine::Time::RealtimeSinceStartup(); }
+    // The product-analytics events sent so far, by name.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (auto& c : sdk->Of("analytics")) names.push_back(c.args["name"]);
+        return names;
+    }
 
     struct BarValue {
         float value;
@@ -85,6 +91,8 @@ protected:
     Harness::Options options;
     std::unique_ptr<GameHarness> harness;
     std::function<void()> beforeBoot;
+    TestSupport::RowCollector collector;
+    std::shared_ptr<Platform::SdkCallRecorder> sdk;
     std::shared_ptr<Platform::FakeNativeDevice> device;
     Platform::LocalCloudStore* cloud = nullptr;
     Platform::RecordingCrashReporter* crash = nullptr;
@@ -107,8 +115,9 @@ TEST_F(StartupTest, TheBarRisesWithTheFourPreloadAtlasesThenWaitsASecondBeforeIt
     ExpectBar({0, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f, 1}, seen);
     ASSERT_EQ(barValues.size(), 7u);
     EXPECT_GE(barValues[6].at - barValues[5].at, 1.0) << "1 comes no sooner than 1000 ms after 0.9";
-    EXPECT_EQ(ReportMgr::EventCalls()[0], "Loading Begin");
-    EXPECT_EQ(ReportMgr::EventCalls()[1], "Loading end");
+    ASSERT_GE(EventNames().size(), 2u);
+    EXPECT_EQ(EventNames()[0], "Loading Begin");
+    EXPECT_EQ(EventNames()[1], "Loading end");
 }
 
 // The shipped assets without the catalogue that labels the atlases.
@@ -141,7 +150,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     Boot();
     ASSERT_TRUE(harness->RunUntil([] { return SceneMgr::IsSceneChanging(); }, 20));
     EXPECT_EQ(Engine::Prefs::Get().GetInt("LocalData.GuideFirstHome", 0), 1) << "stored before level 1 opens";
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "tutorial_begin");
+    ASSERT_FALSE(EventNames().empty());
+    EXPECT_EQ(EventNames().back(), "tutorial_begin");
     EXPECT_TRUE(harness->IsActive("LoadingUI/Bg/Img_Logo")) << "the full loading screen";
     EXPECT_TRUE(harness->IsActive("LoadingUI/Progress"));
 
@@ -150,7 +160,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     ASSERT_TRUE(RunUntilScene<ThemedPuzzleScene>(5));
     EXPECT_GE(Now() - ready, 0.95) << "the first-play look holds a second";
     EXPECT_FALSE(LoadingUI::IsShown());
-    EXPECT_EQ(BQReport::UserActiveCount(), 1);
+    ASSERT_TRUE(collector.WaitForRows("UserActive", 1));
+    EXPECT_EQ(collector.Rows("UserActive").size(), 1u);
 }
 
 struct GuestCase {
@@ -172,8 +183,8 @@ TEST_P(ReturningGuestTest, LandsOnTheLoginScene) {
     EXPECT_EQ(UIMgr::Count<Game::LoginUI>(), 1);
     EXPECT_TRUE(harness->IsActive("PlayButton/BtnPress"));
     EXPECT_FALSE(LoadingUI::IsShown()) << "the first scene change took the loading screen away";
-    EXPECT_TRUE(std::find(ReportMgr::EventCalls().begin(), ReportMgr::EventCalls().end(), "tutorial_begin") ==
-                ReportMgr::EventCalls().end());
+    auto names = EventNames();
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "tutorial_begin") == names.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReturningGuestTest,
@@ -306,7 +317,7 @@ TEST_F(LoginScreenTest, PauseAndResumeAreRaisedBeforeThePlayPeriodChanges) {
     Engine::FrameLoop::SetPaused(false);
     EXPECT_EQ(DataMgr::SignTimes(), signsBefore + 1) << "a new play period started";
     EXPECT_EQ(seen, (std::vector<std::string>{"pause before end", "resume before start"}));
-    EXPECT_EQ(ADMgr::PauseEventCount(), 2) << "the ad manager listens";
+    EXPECT_TRUE(ADMgr::IsInited()) << "the ad manager listens (its pause rule is tested with the ads)";
 }
 
 class SlowLoadingTest : public StartupTest {
@@ -335,10 +346,13 @@ TEST_F(StartupTest, AColdStartOnANewDayResetsTheAdCountsThroughTheAdManager) {
     Framework::OnlineData record;
     record.LastSignDate = Engine::DateTime(2025, 12, 31, 0, 0, 0, Engine::DateTimeKind::Local);
     StoreRecord(record);
+    Engine::Prefs::Get().SetInt("ADTodayShowCount1", 5);  // yesterday's shop videos
     Boot();
     ASSERT_TRUE(RunUntilScene<Game::LoginScene>());
     EXPECT_EQ(DataMgr::SignDays(), 1);
-    EXPECT_EQ(ADMgr::DayChangeCount(), 1) << "the ad manager already listened to the first play period";
+    EXPECT_EQ(ADMgr::TodayShowCount(ADLocation::InShopVideo), 0)
+        << "the ad manager already listened to the first play period";
+    EXPECT_EQ(Engine::Prefs::Get().GetInt("ADTodayShowCount1", -1), 0);
 }
 
 TEST_F(StartupTest, ANativeLayerThatNeverAnswersDelaysStartUpOnlyUntilTheTimeOut) {

@@ -16,5 +16,6 @@ PlatformFakes PlatformFakes::Install() {
     auto urls = std::make_unique<Platform::RecordingUrlOpener>();
     f.urls = urls.get();
     Platform::UrlOpener::Install(std::move(urls));
+    f.sdk = Platform::InstallRecordingEventServices();
     return f;
 }

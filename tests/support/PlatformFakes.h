@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
@@ -17,6 +18,8 @@ struct PlatformFakes {
     Platform::LocalCloudStore* cloud = nullptr;  // in memory
     Platform::RecordingCrashReporter* crash = nullptr;
     Platform::RecordingUrlOpener* urls = nullptr;  // a test never starts the desktop's browser
+    // The calls of the product-analytics, social-network and attribution fakes, in order.
+    std::shared_ptr<Platform::SdkCallRecorder> sdk;
 
     static PlatformFakes Install();
 };

@@ -15,7 +15,8 @@ TEST(ShippedAssets, EveryAssetUnderTheRealRootLoads) {
     auto clock = std::make_shared<ManualClock>();
     Time::SetClock(clock);
     Log::SetEcho(false);
-    Game::RegisterGameComponents();  // shipped templates carry the game's own components too
+    // The shipped templates carry the game's own components too.
+    Game::RegisterGameComponents();
     Assets::SetRoot(CLUEWAY_SOURCE_DIR "/assets");
     Assets::SetLatencyFrames(0);
     auto init = Assets::Initialize();

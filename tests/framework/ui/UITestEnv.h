@@ -26,6 +26,7 @@
 #include "platform/CrashReporter.h"
 #include "support/FrameStepper.h"
 #include "support/PlatformFakes.h"
+#include "support/ScreenDriver.h"
 
 // The shipped assets on a manual clock, with the persistent root view and the loading overlay made,
 // for the window and scene managers' tests.
@@ -85,6 +86,8 @@ protected:
 
     FrameStepper frames;
     std::shared_ptr<Engine::ManualClock> clock = frames.ClockPtr();
+    // Taps by hit-testing, as a player would.
+    ScreenDriver screen{frames};
     std::shared_ptr<Engine::RecordingAudioBackend> sound = std::make_shared<Engine::RecordingAudioBackend>();
     PlatformFakes fakes;
     Platform::RecordingCrashReporter* crash = nullptr;
