@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "framework/JsonField.h"
 
 // The members every kind of question has. An empty text is an unset one (written as null).
 struct BaseQuestionEntity {
@@ -20,6 +21,18 @@ struct BaseQuestionEntity {
     int PosY = 0;
 
     bool operator==(const BaseQuestionEntity&) const = default;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        using Framework::JsonField::EmptyAsNull;
+        v("ID", r.ID);
+        v("Clue", EmptyAsNull(r.Clue));
+        v("Answer", EmptyAsNull(r.Answer));
+        v("wordSplit", EmptyAsNull(r.wordSplit));
+        v("SpriteName", EmptyAsNull(r.SpriteName));
+        v("PosX", r.PosX);
+        v("PosY", r.PosY);
+    }
 };
 
 // Write and read the base members only (the question record writes them first).

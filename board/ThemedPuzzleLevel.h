@@ -45,6 +45,20 @@ struct ThemedPuzzleLevel {
 
     // The stored members, questions included (run-time pictures aside).
     bool SameRecord(const ThemedPuzzleLevel& other) const;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        using Framework::JsonField::EmptyAsNull;
+        v("ID", r.ID);
+        v("SizeRow", r.SizeRow);
+        v("SizeCol", r.SizeCol);
+        v("version", r.version);
+        v("Theme", EmptyAsNull(r.Theme));
+        v("ThemeImage", EmptyAsNull(r.ThemeImage));
+        v("IsForcedUpdate", r.IsForcedUpdate);
+        v("Questions", r.Questions);
+        v("ChooseThemes", r.ChooseThemes);
+    }
 };
 
 void to_json(Engine::Json& j, const ThemedPuzzleLevel& v);

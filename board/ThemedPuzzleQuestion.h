@@ -40,6 +40,22 @@ struct ThemedPuzzleQuestion : BaseQuestionEntity {
 
     // The stored members (the run-time picture is not part of a record's value).
     bool SameRecord(const ThemedPuzzleQuestion& other) const;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        using Framework::JsonField::WriteOnly;
+        BaseQuestionEntity::VisitFields(r, v);
+        v("Type", r.Type);
+        v("banLetter", r.banLetter);
+        v("VerticalWordGroup", r.VerticalWordGroup);
+        v("WordIndexInVerticalGroup", r.WordIndexInVerticalGroup);
+        v("IsCoineWord", r.IsCoineWord);
+        v("Number", r.Number);
+        // Derived, written for readers of the stored copy; never read back.
+        v("IsHorizontal", WriteOnly(r.IsHorizontal()));
+        v("IsVertical", WriteOnly(r.IsVertical()));
+        v("IsFirstInGroup", WriteOnly(r.IsFirstInGroup()));
+    }
 };
 
 void to_json(Engine::Json& j, const ThemedPuzzleQuestion& v);

@@ -7,7 +7,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "features/PurchaseMgr.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"

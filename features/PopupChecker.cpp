@@ -5,7 +5,7 @@
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
 #include "features/DailySevenDaysRewardsUI.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "features/SubsidyDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/LocalData.h"

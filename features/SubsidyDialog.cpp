@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "features/CommonRewardDialog.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "features/ShopSystem.h"
 #include "framework/UIMgr.h"
 #include "framework/events/EventDispatcher.h"

@@ -15,6 +15,13 @@ struct ItemData {
     ItemData() = default;
     ItemData(EItemType type, int count, bool adIcon = false) : itemType(type), num(count), showAdIcon(adIcon) {}
     bool operator==(const ItemData&) const = default;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("itemType", r.itemType);
+        v("num", r.num);
+        v("showAdIcon", r.showAdIcon);
+    }
 };
 
 void to_json(Engine::Json& j, const ItemData& v);

@@ -18,11 +18,43 @@
 
 // The stored JSON form of the game's records: declared member names in declaration order, null for
 // an absent text, enums as numbers, map keys as text, floats in their shortest form and dates in
-// ISO 8601 round-trip form. Records provide ADL functions
-//     void to_json(Engine::Json&, const R&);   void from_json(const Engine::Json&, R&);
-// built from JsonField::Write and JsonField::Read. A member missing from the text keeps its
-// default; a member of the wrong type throws (the caller treats the text as unreadable).
+// ISO 8601 round-trip form. A member missing from the text keeps its default; a member of the
+// wrong type throws (the caller treats the text as unreadable).
+//
+// A record lists its members once, for writing and reading alike (the configuration tables do the
+// same), and its ADL functions are one line each:
+//     template <class Self, class V>
+//     static void VisitFields(Self& r, V&& v) { v("itemType", r.itemType); v("num", r.num); }
+//     void to_json(Engine::Json& j, const ItemData& v) { JsonField::WriteFields(j, v); }
+//     void from_json(const Engine::Json& j, ItemData& v) { JsonField::ReadFields(j, v); }
+// A derived record visits its base first (Base::VisitFields(r, v)). EmptyAsNull(r.text) stores an
+// empty text as null; WriteOnly(value) is written for readers of the stored copy, never read.
 namespace Framework::JsonField {
+
+template <class S>
+struct EmptyAsNullText {
+    S& text;  // std::string, const when writing
+};
+template <class S>
+EmptyAsNullText<S> EmptyAsNull(S& text) {
+    return {text};
+}
+template <class T>
+struct WriteOnlyValue {
+    T value;
+};
+template <class T>
+WriteOnlyValue<T> WriteOnly(T value) {
+    return {std::move(value)};
+}
+template <class T>
+struct IsEmptyAsNull : std::false_type {};
+template <class S>
+struct IsEmptyAsNull<EmptyAsNullText<S>> : std::true_type {};
+template <class T>
+struct IsWriteOnly : std::false_type {};
+template <class T>
+struct IsWriteOnly<WriteOnlyValue<T>> : std::true_type {};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -89,7 +121,11 @@ T ReadNumber(const Engine::Json& j) {
 
 template <class T>
 Engine::Json ToJson(const T& value) {
-    if constexpr (std::is_same_v<T, float>) {
+    if constexpr (IsEmptyAsNull<T>::value) {
+        return value.text.empty() ? Engine::Json(nullptr) : Engine::Json(value.text);
+    } else if constexpr (IsWriteOnly<T>::value) {
+        return ToJson(value.value);
+    } else if constexpr (std::is_same_v<T, float>) {
         return Engine::JsonUtil::FloatValue(value);
     } else if constexpr (std::is_same_v<T, Engine::DateTime>) {
         return Engine::JsonUtil::FromDate(value);
@@ -112,7 +148,11 @@ Engine::Json ToJson(const T& value) {
 
 template <class T>
 void FromJson(const Engine::Json& j, T& out) {
-    if constexpr (std::is_same_v<T, Engine::DateTime>) {
+    if constexpr (IsEmptyAsNull<T>::value) {
+        FromJson(j, out.text);
+    } else if constexpr (IsWriteOnly<T>::value) {
+        (void)j;
+    } else if constexpr (std::is_same_v<T, Engine::DateTime>) {
         auto d = Engine::JsonUtil::ToDate(j);
         if (!d) throw std::invalid_argument("not a date: " + Engine::JsonInput::Quote(j));
         out = *d;
@@ -181,6 +221,27 @@ void Read(const Engine::Json& j, const char* name, T& out) {
     } catch (const std::exception& e) {
         throw std::invalid_argument(std::string("member ") + name + ": " + e.what());
     }
+}
+
+// A whole record through its VisitFields, in its declared order.
+template <class R>
+void WriteFields(Engine::Json& j, const R& record) {
+    if (!j.is_object()) j = Engine::Json::object();
+    R::VisitFields(record, [&j](const char* name, const auto& value) { Write(j, name, value); });
+}
+template <class R>
+void ReadFields(const Engine::Json& j, R& record) {
+    if (!j.is_object()) throw std::invalid_argument("not an object: " + Engine::JsonInput::Quote(j));
+    R::VisitFields(record, [&j](const char* name, auto&& value) { Read(j, name, value); });
+}
+// As ReadFields, but a null member, or a text that is no object at all, keeps the defaults: for
+// answers of outside servers.
+template <class R>
+void ReadFieldsLenient(const Engine::Json& j, R& record) {
+    if (!j.is_object()) return;
+    R::VisitFields(record, [&j](const char* name, auto&& value) {
+        if (auto it = j.find(name); it != j.end() && !it->is_null()) Read(j, name, value);
+    });
 }
 
 }  // namespace Framework::JsonField

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/Email.h"
-#include "features/PendingRewardStore.h"
+#include "framework/Email.h"
+#include "framework/PendingRewardStore.h"
 #include "framework/PendingReward.h"
 #include "framework/PrefData.h"
 

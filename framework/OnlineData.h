@@ -9,7 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/runtime/DateTime.h"
 #include "framework/GameTypes.h"
-#include "modes/DailyConfig.h"
+#include "framework/DailyConfig.h"
 
 namespace Framework {
 
@@ -48,6 +48,43 @@ struct OnlineData {
     int64_t DataVersion = 0;  // Unix seconds of the last upload; 0 when never uploaded
     std::map<std::string, DailyConfig> DailyLevelState;
     std::vector<int> AcquiredRebusIds;
+
+    // The stored members, in this order; the names are the JSON keys and the cloud field names.
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("PlayerPay", r.PlayerPay);
+        v("ChainBuyData", r.ChainBuyData);
+        v("IsRemoveAd", r.IsRemoveAd);
+        v("StarterPackStatus", r.StarterPackStatus);
+        v("LastPayDate", r.LastPayDate);
+        v("SignDays", r.SignDays);
+        v("SignTimes", r.SignTimes);
+        v("LastSignDate", r.LastSignDate);
+        v("AppVersionQueue", r.AppVersionQueue);
+        v("DailyStreak", r.DailyStreak);
+        v("MaxDailyStreak", r.MaxDailyStreak);
+        v("LastWinDailyDate", r.LastWinDailyDate);
+        v("BrainPower", r.BrainPower);
+        v("Coin", r.Coin);
+        v("Finger", r.Finger);
+        v("Bulb", r.Bulb);
+        v("Lightning", r.Lightning);
+        v("Bee", r.Bee);
+        v("GameCountryId", r.GameCountryId);
+        v("GameCityId", r.GameCityId);
+        v("CurrentCityLevelList", r.CurrentCityLevelList);
+        v("LevelId", r.LevelId);
+        v("UASource", r.UASource);
+        v("UserCountryId", r.UserCountryId);
+        v("UserId", r.UserId);
+        v("PlatformType", r.PlatformType);
+        v("PlatformId", r.PlatformId);
+        v("PlayerName", r.PlayerName);
+        v("PlayerImageUrl", r.PlayerImageUrl);
+        v("DataVersion", r.DataVersion);
+        v("DailyLevelState", r.DailyLevelState);
+        v("AcquiredRebusIds", r.AcquiredRebusIds);
+    }
 
     // A member-wise copy.
     OnlineData Clone() const { return *this; }

@@ -27,6 +27,16 @@ struct PendingReward {
         : title(std::move(title_)), items(std::move(items_)), itemSource(source), adLocation(location),
           orderId(std::move(orderId_)) {}
     bool operator==(const PendingReward&) const = default;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("title", r.title);
+        v("items", r.items);
+        v("itemSource", r.itemSource);
+        v("adItem", r.adItem);
+        v("adLocation", r.adLocation);
+        v("orderId", r.orderId);
+    }
 };
 
 void to_json(Engine::Json& j, const PendingReward& v);

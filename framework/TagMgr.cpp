@@ -28,17 +28,15 @@ void from_json(const Engine::Json& j, TagDic& dic) {
     if (!j.is_object()) throw std::invalid_argument("not a JSON object");
     dic.groups.clear();
     for (auto& [name, group] : j.items()) {
-        TagKey key;
-        if (name == "Level")
-            key = TagKey::Level;
-        else if (name == "Item")
-            key = TagKey::Item;
-        else
-            throw std::invalid_argument("unknown topic \"" + name + "\"");
+        // Topics are named once, by TagMgr::KeyName.
+        std::optional<TagKey> key;
+        for (TagKey k : {TagKey::Level, TagKey::Item})
+            if (name == TagMgr::KeyName(k)) key = k;
+        if (!key) throw std::invalid_argument("unknown topic \"" + name + "\"");
         int g = 0;
         JsonField::FromJson(group, g);
         if (g < 0 || g > 2) throw std::invalid_argument("unknown group " + std::to_string(g));
-        dic.groups[key] = TagGroup(g);
+        dic.groups[*key] = TagGroup(g);
     }
 }
 

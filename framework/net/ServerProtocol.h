@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "framework/JsonField.h"
 
 // The game server's message ids and request/response records. Serialised as JSON objects whose
-// keys are the field names.
+// keys are the field names; answers are read leniently (an absent or null member keeps its default).
 namespace Framework {
 
 enum class ServerCode {
@@ -26,6 +27,12 @@ struct BaseRequest {
 
     BaseRequest() = default;
     explicit BaseRequest(ServerCode code);
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("mId", r.mId);
+        v("platform", r.platform);
+    }
 };
 
 struct FBLoginRequest : BaseRequest {
@@ -34,6 +41,13 @@ struct FBLoginRequest : BaseRequest {
 
     FBLoginRequest() = default;
     explicit FBLoginRequest(ServerCode code) : BaseRequest(code) {}
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        BaseRequest::VisitFields(r, v);
+        v("deviceId", r.deviceId);
+        v("fbId", r.fbId);
+    }
 };
 
 struct InitHeaderRequest : BaseRequest {
@@ -42,6 +56,13 @@ struct InitHeaderRequest : BaseRequest {
 
     InitHeaderRequest() = default;
     explicit InitHeaderRequest(ServerCode code) : BaseRequest(code) {}
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        BaseRequest::VisitFields(r, v);
+        v("userName", r.userName);
+        v("deviceId", r.deviceId);
+    }
 };
 
 // BaseResponse<> is the plain response; BaseResponse<T> adds its `data`.
@@ -52,22 +73,47 @@ template <>
 struct BaseResponse<void> {
     int mId = 0;
     int code = 0;  // 200 means success
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("mId", r.mId);
+        v("code", r.code);
+    }
 };
 
 template <class T>
 struct BaseResponse : BaseResponse<void> {
     T data{};
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        BaseResponse<void>::VisitFields(r, v);
+        v("data", r.data);
+    }
 };
 
 struct FBLoginResponse {
     std::string passportId;
     std::string token;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("passportId", r.passportId);
+        v("token", r.token);
+    }
 };
 
 struct InitHeaderResponse {
     std::string passportId;
     std::string token;
     std::string userName;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("passportId", r.passportId);
+        v("token", r.token);
+        v("userName", r.userName);
+    }
 };
 
 void to_json(Engine::Json& j, const BaseRequest& r);
@@ -85,15 +131,13 @@ void from_json(const Engine::Json& j, InitHeaderResponse& r);
 
 template <class T>
 void to_json(Engine::Json& j, const BaseResponse<T>& r) {
-    to_json(j, static_cast<const BaseResponse<>&>(r));
-    j["data"] = r.data;
+    JsonField::WriteFields(j, r);
 }
 
 // A missing `data` (or null) leaves the default value of T.
 template <class T>
 void from_json(const Engine::Json& j, BaseResponse<T>& r) {
-    from_json(j, static_cast<BaseResponse<>&>(r));
-    if (auto it = j.find("data"); it != j.end() && !it->is_null()) r.data = it->template get<T>();
+    JsonField::ReadFieldsLenient(j, r);
 }
 
 }  // namespace Framework

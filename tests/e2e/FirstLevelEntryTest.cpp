@@ -17,7 +17,8 @@
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Framework::SceneMgr;
@@ -27,28 +28,15 @@ namespace {
 // A first launch (level 1 opens at once) on a copy of the shipped assets that a test may damage.
 class FirstLevelEntryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("clueway_entry_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::copy(CLUEWAY_SOURCE_DIR "/assets", root, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        harness.reset();
-        fs::remove_all(root);
-    }
+    void SetUp() override { fs::copy(CLUEWAY_SOURCE_DIR "/assets", root.Path(), fs::copy_options::recursive); }
+    void TearDown() override { harness.reset(); }
 
     void Boot() {
         Harness::Options options;
-        options.assetRoot = root.string();
-        harness = std::make_unique<Harness>(options);
-        Framework::CommonUtil::OverrideDebugBuild(true);
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
+        options.assetRoot = root.Path().string();
+        harness = std::make_unique<GameHarness>(options);
+        crash = harness->Fakes().crash;
+        ASSERT_TRUE(harness->BootGame());
     }
 
     bool Reported(const std::string& part) const {
@@ -60,8 +48,8 @@ protected:
     // The start-up runs well past the moment level 1 would open.
     void RunStartUp() { harness->RunFor(8); }
 
-    fs::path root;
-    std::unique_ptr<Harness> harness;
+    TempDir root;
+    std::unique_ptr<GameHarness> harness;
     Platform::RecordingCrashReporter* crash = nullptr;
 };
 

@@ -10,13 +10,13 @@
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/HomeScene.h"
-#include "features/PendingRewardStore.h"
+#include "features/HoneyBeeDialogUI.h"
+#include "framework/PendingRewardStore.h"
 #include "features/SubsidyDialog.h"
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
-#include "framework/Main.h"
 #include "framework/PrefUtil.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
@@ -28,7 +28,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 using Framework::CommonRewardDialog;
 using Framework::DataMgr;
@@ -42,23 +42,15 @@ namespace {
 class HomeFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        harness = std::make_unique<Harness>();
+        harness = std::make_unique<GameHarness>();
         // An earlier start 100 hours ago and a reward left unclaimed then.
         Framework::PrefUtil::SetDate("lastLoginTimeKey", Engine::Time::Now().AddHours(-100));
         Framework::PrefUtil::SetObject(
             "LocalData.PendingRewards",
             std::vector<Framework::PendingReward>{{"Mail", {{EItemType::Coin, 40}}, ItemSource::Mail, ADLocation::None, std::nullopt}});
-        Framework::CommonUtil::OverrideDebugBuild(true);
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        auto remote = std::make_unique<Platform::RemoteConfigFake>();
-        remote->Activated["BackGiftIsOpen"] = "true";
-        Platform::RemoteConfig::Install(std::move(remote));
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-        Platform::CrashReporter::Install(std::make_unique<Platform::RecordingCrashReporter>());
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
-        ASSERT_TRUE(harness->RunUntil(
-            [] { return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); },
-            20));
+        harness->Fakes().remoteConfig->Activated["BackGiftIsOpen"] = "true";
+        ASSERT_TRUE(harness->BootGame());
+        ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
     }
 
     // Nothing but windows of T open (toasts included in "windows").
@@ -106,7 +98,7 @@ protected:
                   std::to_string(before + coinsAdded));
     }
 
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
 };
 
 TEST_F(HomeFlowTest, AfterTheFirstCountryHomeOffersEachGiftInTurnThenPlayEntersTheNextLevel) {
@@ -147,10 +139,19 @@ TEST_F(HomeFlowTest, AfterTheFirstCountryHomeOffersEachGiftInTurnThenPlayEntersT
     harness->RunFor(4);
     EXPECT_FALSE(UIMgr::IsShowingWindow()) << "then nothing";
     EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+    ASSERT_EQ(harness->Fakes().notifications->scheduled.size(), 1u) << "one invitation back, from this start";
+
+    // The bee counter shows the free bees' minutes and opens the bee shop.
+    int minutes = std::stoi(harness->Text("HomeScene/BeeCount/Counter/BtnPress/TimeLimit/Minutes"));
+    EXPECT_TRUE(minutes > 20 && minutes <= 30) << minutes;
+    TapOrFail("HomeScene/BeeCount/Counter/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<Game::HoneyBeeDialogUI>() && UIMgr::Get<Game::HoneyBeeDialogUI>()->transform(); }, 3));
+    harness->RunFor(0.5);
+    TapOrFail("HoneyBeeDialog/Content/CommonBtn/BtnPress");
+    harness->RunFor(0.5);
 
     TapOrFail("HomeUI/BtnGroup/PlayButton/BtnPress");
-    ASSERT_TRUE(harness->RunUntil(
-        [] { return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, 10));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>(10));
     EXPECT_EQ(Game::SystemManager::ThemedPuzzleSystem()->currentLevelID, 13);
 }
 

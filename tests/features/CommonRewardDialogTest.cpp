@@ -9,7 +9,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "features/CommonRewardItem.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "features/PurchaseMgr.h"
 #include "framework/PrefUtil.h"
 #include "framework/UITips.h"

@@ -13,7 +13,7 @@
 #include "features/HomeScene.h"
 #include "features/HomeUI.h"
 #include "features/HoneyBeeDialogUI.h"
-#include "features/PendingRewardStore.h"
+#include "framework/PendingRewardStore.h"
 #include "features/PopupChecker.h"
 #include "features/SubsidyDialog.h"
 #include "framework/LoginScene.h"

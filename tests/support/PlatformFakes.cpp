@@ -17,5 +17,11 @@ PlatformFakes PlatformFakes::Install() {
     f.urls = urls.get();
     Platform::UrlOpener::Install(std::move(urls));
     f.sdk = Platform::InstallRecordingEventServices();
+    auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
+    f.notifications = notifications.get();
+    Platform::LocalNotifications::Install(std::move(notifications));
+    auto ads = std::make_unique<Platform::AdMediationFake>();
+    f.ads = ads.get();
+    Platform::AdMediation::Install(std::move(ads));
     return f;
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "platform/AdMediationFake.h"
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "platform/UrlOpener.h"
@@ -20,6 +22,8 @@ struct PlatformFakes {
     Platform::RecordingUrlOpener* urls = nullptr;  // a test never starts the desktop's browser
     // The calls of the product-analytics, social-network and attribution fakes, in order.
     std::shared_ptr<Platform::SdkCallRecorder> sdk;
+    Platform::FakeLocalNotifications* notifications = nullptr;
+    Platform::AdMediationFake* ads = nullptr;  // the ad manager's mediation service, scripted
 
     static PlatformFakes Install();
 };

@@ -15,6 +15,12 @@ struct EmailInfo {
     int32_t itemId = 0;  // an EItemType value
     int32_t number = 0;
     bool operator==(const EmailInfo&) const = default;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("itemId", r.itemId);
+        v("number", r.number);
+    }
 };
 
 struct Email {
@@ -32,6 +38,22 @@ struct Email {
     int32_t types = 0;
     int32_t status = 0;  // an EmailStatus value
     bool operator==(const Email&) const = default;
+
+    template <class Self, class V>
+    static void VisitFields(Self& r, V&& v) {
+        v("bodys", r.bodys);
+        v("edate", r.edate);
+        v("emailId", r.emailId);
+        v("enclosure", r.enclosure);
+        v("etime", r.etime);
+        v("sender", r.sender);
+        v("showDownLoad", r.showDownLoad);
+        v("showFanPage", r.showFanPage);
+        v("stime", r.stime);
+        v("title", r.title);
+        v("types", r.types);
+        v("status", r.status);
+    }
 };
 
 void to_json(Engine::Json& j, const EmailInfo& v);
