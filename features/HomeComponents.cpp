@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "features/HoneyBeeDialogUI.h"
 #include "features/ShopDialog.h"
@@ -15,6 +16,7 @@
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
 #include "framework/ResMgr.h"
+#include "framework/RoutineManager.h"
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "framework/events/EventDispatcher.h"
@@ -164,6 +166,54 @@ void RubyBalance::ShopBtnClick(int entry) {
         entry = int(BQUserBuyEntry::DailyThemeLevelShop);
     BQReport::SetUserBuyEntry(BQUserBuyEntry(entry));
     Framework::UIMgr::Open<ShopDialog>();
+}
+
+void RubyBalance::FlyCoins(Engine::Vector3 start, Engine::Vector3 target, int added, int) {
+    int from = 0;
+    if (auto* t = textCoin.Get()) from = std::atoi(t->PlainText().c_str());
+    const int to = from + added;
+    Engine::Ref<Engine::Text> text = textCoin;
+    ::RoutineManager::StartRoutineSingle(
+        FlyMultiCoin("Basic/UIcoinFly", start, target, kFlyCoins, [text, from, to] { CoinTMPUp(text, from, to, 1.f); }), nullptr);
+}
+
+Engine::Routine RubyBalance::FlyMultiCoin(std::string address, Engine::Vector3 start, Engine::Vector3 target, int number,
+                                          std::function<void()> finish) {
+    Engine::Ref<RubyBalance> self(this);
+    auto arrived = std::make_shared<int>(0);
+    auto arrive = [arrived, number, finish] {
+        if (++*arrived == number && finish) finish();
+    };
+    for (int i = 0; i < number; ++i) {
+        Engine::Ref<Engine::GameObject> coin = co_await Framework::ResMgr::InstantiateAsync(address, nullptr);
+        auto* owner = self.Get();
+        if (!owner) {
+            if (auto* c = coin.Get()) Engine::Object::Destroy(c);
+            co_return;
+        }
+        if (!coin) {
+            arrive();
+        } else {
+            auto* t = coin->GetTransform();
+            t->SetParent(owner->GetGameObject()->GetTransform(), false);
+            t->SetLocalScale({1.2f, 1.2f, 1.2f});
+            t->SetPosition(start);
+            auto local = t->LocalPosition();
+            t->SetLocalPosition({local.x, local.y, 0});
+            Framework::SoundMgr::PlaySFX("Home/fly_coin.wav");
+            Engine::Tweens::Move(t, target, 0.7f).OnComplete([coin, arrive] {
+                if (auto* c = coin.Get()) c->SetActive(false);
+                arrive();
+            });
+        }
+        co_await Engine::WaitSeconds{0.05f};
+    }
+}
+
+void RubyBalance::CoinTMPUp(Engine::Ref<Engine::Text> text, int from, int to, float seconds) {
+    Engine::Tweens::Int(from, to, seconds, [text](const int& v) {
+        if (auto* t = text.Get()) t->SetText(std::to_string(v));
+    });
 }
 
 void RubyBalance::OnDestroy() {

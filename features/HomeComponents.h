@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -70,6 +74,16 @@ public:
         map.Remap(shopBtn);
     }
     void ShopBtnClick(int entry);
+    // Flies kFlyCoins coins from start to target (world positions), then counts the shown number
+    // up by `added` over a second. The fly count is not used.
+    void FlyCoins(Engine::Vector3 start, Engine::Vector3 target, int added, int flyCount);
+    // One coin after another (0.05 s apart), each moved to the target in 0.7 s; finish runs when
+    // `number` have arrived. A coin whose template cannot be made counts as arrived, so the count
+    // still finishes.
+    Engine::Routine FlyMultiCoin(std::string address, Engine::Vector3 start, Engine::Vector3 target, int number,
+                                 std::function<void()> finish);
+    static void CoinTMPUp(Engine::Ref<Engine::Text> text, int from, int to, float seconds);
+    static constexpr int kFlyCoins = 8;
 
     Engine::Ref<Engine::Text> textCoin;
     Engine::Ref<Engine::Button> shopBtn;

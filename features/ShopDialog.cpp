@@ -17,6 +17,7 @@
 #include "platform/CrashReporter.h"
 #include "services/ADMgr.h"
 #include "services/BQReport.h"
+#include "services/PromoteVideoDialog.h"
 #include "services/ReportMgr.h"
 
 namespace Game {
@@ -278,7 +279,9 @@ void ShopDialog::OnDestroy() {
         row->OnDestroy();
         row->Unwire();
     }
-    // The exit offer of the video waits for the video offer window, which is not built yet.
+    if (!isSeen && curAD && curReward && !Framework::DataMgr::IsRemoveAd() &&
+        ADMgr::CanShow(AdType::Reward, ADLocation::InShopVideo))
+        Framework::UIMgr::Open<PromoteVideoDialog>(*curAD, ADLocation::InShopVideo);
     BQReport::SetGamePosition(BQReport::lastGamePos());
 }
 

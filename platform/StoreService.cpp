@@ -107,19 +107,24 @@ StoreStandIn::StoreStandIn(std::filesystem::path dataFolder) : m_Folder(std::mov
 void StoreStandIn::LoadLedger() {
     auto ledger = ReadJsonFile(m_Folder / "store_ledger.json");
     if (!ledger) return;
-    try {
-        const auto unfinished = ledger->value("Unfinished", Engine::Json::array());
-        const auto owned = ledger->value("Owned", Engine::Json::object());
-        for (auto& t : unfinished)
-            m_Unfinished.push_back({t.at("Transaction").get<std::string>(), t.at("Product").get<std::string>()});
+    // Entry by entry: one damaged entry does not lose the others.
+    const auto owned = ledger->value("Owned", Engine::Json::object());
+    if (owned.is_object())
         for (auto& [product, transaction] : owned.items()) {
             m_Owned.insert(product);
             m_OwnedTransaction[product] = transaction.is_string() ? transaction.get<std::string>() : product;
         }
-        m_Serial = ledger->value("Serial", 0);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("store: ledger entry unreadable: ") + e.what());
-    }
+    const auto unfinished = ledger->value("Unfinished", Engine::Json::array());
+    if (unfinished.is_array())
+        for (auto& t : unfinished) {
+            if (t.is_object() && t.contains("Transaction") && t["Transaction"].is_string() && t.contains("Product") &&
+                t["Product"].is_string())
+                m_Unfinished.push_back({t["Transaction"].get<std::string>(), t["Product"].get<std::string>()});
+            else
+                Engine::Log::Error("store: ledger entry unreadable: " + t.dump());
+        }
+    const auto serial = ledger->value("Serial", Engine::Json(0));
+    if (serial.is_number_integer()) m_Serial = serial.get<int>();
 }
 
 void StoreStandIn::SaveLedger() {

@@ -12,6 +12,7 @@
 #include "features/ShopSystem.h"
 #include "framework/LoadingUI.h"
 #include "platform/StoreService.h"
+#include "services/PromoteVideoDialog.h"
 #include "tests/features/RewardTestEnv.h"
 
 using Game::ShopDialog;
@@ -256,6 +257,26 @@ TEST_F(ShopTest, TheVideoRowGrantsItsCoinsAndGoes) {
     EXPECT_EQ(Stored().at(0).items, (std::vector<Framework::ItemData>{{EItemType::Coin, 60}}));
     EXPECT_FALSE(Active(shop, Section("Shop_Video_Item").c_str()));
     EXPECT_TRUE(shop->isSeen);
+    Framework::UIMgr::Close<ShopDialog>();
+    Frames(10);
+    EXPECT_EQ(Framework::UIMgr::Count<PromoteVideoDialog>(), 0) << "the video was watched: no exit offer";
+}
+
+TEST_F(ShopTest, ClosingWithTheVideoUnwatchedOffersItOnceMore) {
+    ShopAds();
+    OpenShop();
+    Framework::UIMgr::Close<ShopDialog>();
+    Frames(10);
+    EXPECT_EQ(Framework::UIMgr::Count<PromoteVideoDialog>(), 1);
+}
+
+TEST_F(ShopTest, NoExitOfferOnceAdsAreRemoved) {
+    ShopAds();
+    Framework::DataMgr::SetIsRemoveAd(true);
+    OpenShop();
+    Framework::UIMgr::Close<ShopDialog>();
+    Frames(10);
+    EXPECT_EQ(Framework::UIMgr::Count<PromoteVideoDialog>(), 0);
 }
 
 }  // namespace
