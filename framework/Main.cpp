@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
 #include "features/EmailSystem.h"
+#include "features/HomeComponents.h"
 #include "features/HomeScene.h"
 #include "features/PurchaseMgr.h"
 #include "framework/AppPaths.h"
@@ -167,6 +168,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterHomeComponents();
 }
 
 void BootGame() {

@@ -202,18 +202,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStatisticsGateTest,
 
 TEST_F(BQReportTest, TimeAwayWhileAnAdShowedCountsAsPlayTimeAndAnOrdinaryResumeAddsNothing) {
     DataMgr::Init();
+    ADMgr::Init();  // its pause listener notes whether an ad is on screen as the game goes away
     BQReport::Init();
     Game::Main::OnAppPauseEvent.Invoke(true);
     clock->Advance(30.6);
     Game::Main::OnAppPauseEvent.Invoke(false);
     EXPECT_EQ(BQReport::realGameTime(), 0) << "no ad was showing";
 
+    ADMgr::curLocation = ADLocation::InShopVideo;
+    ADMgr::IsShowingAD = true;
+    Game::Main::OnAppPauseEvent.Invoke(true);
+    clock->Advance(30.6);
+    ADMgr::curLocation = ADLocation::None;  // closed while away
+    Game::Main::OnAppPauseEvent.Invoke(false);
+    EXPECT_EQ(BQReport::realGameTime(), 30) << "whole seconds away";
+    EXPECT_FALSE(ADMgr::IsShowingAD);
+
+    // An ad shown only once the game was away (as the back-to-app ad is, on the resume) does not
+    // make the time before it play time.
     Game::Main::OnAppPauseEvent.Invoke(true);
     ADMgr::IsShowingAD = true;
     clock->Advance(30.6);
     Game::Main::OnAppPauseEvent.Invoke(false);
-    EXPECT_EQ(BQReport::realGameTime(), 30) << "whole seconds away";
-    EXPECT_FALSE(ADMgr::IsShowingAD);
+    EXPECT_EQ(BQReport::realGameTime(), 30);
     EXPECT_EQ(BQReport::opengame_times(), 1);
 }
 

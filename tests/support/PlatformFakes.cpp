@@ -17,5 +17,8 @@ PlatformFakes PlatformFakes::Install() {
     f.urls = urls.get();
     Platform::UrlOpener::Install(std::move(urls));
     f.sdk = Platform::InstallRecordingEventServices();
+    auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
+    f.notifications = notifications.get();
+    Platform::LocalNotifications::Install(std::move(notifications));
     return f;
 }

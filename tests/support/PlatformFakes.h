@@ -5,6 +5,7 @@
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "platform/UrlOpener.h"
@@ -20,6 +21,8 @@ struct PlatformFakes {
     Platform::RecordingUrlOpener* urls = nullptr;  // a test never starts the desktop's browser
     // The calls of the product-analytics, social-network and attribution fakes, in order.
     std::shared_ptr<Platform::SdkCallRecorder> sdk;
+    Platform::FakeLocalNotifications* notifications = nullptr;
+    // Ads stay off (no mediation) unless a test scripts them with ScriptedAds.
 
     static PlatformFakes Install();
 };
