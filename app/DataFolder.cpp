@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
+
 namespace App {
 namespace fs = std::filesystem;
 
@@ -39,9 +41,6 @@ bool PrepareDataFolder(const std::string& folder, std::string* error) {
     return true;
 }
 
-std::string AssetFolder() {
-    if (const char* env = std::getenv("CLUEWAY_ASSET_ROOT"); env && *env) return env;
-    return CLUEWAY_ASSET_ROOT;
-}
+std::string AssetFolder() { return Engine::Assets::Root(); }
 
 }  // namespace App

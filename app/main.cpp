@@ -115,5 +115,6 @@ int main(int argc, char** argv) {
     }
     Engine::FrameLoop::RemoveHandler(watch);
     backend.reset();
-    return exitCode;
+    // A start-up that could not go on ends the process with its own status.
+    return exitCode != 0 ? exitCode : Engine::FrameLoop::ExitCode();
 }

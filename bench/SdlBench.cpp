@@ -25,6 +25,7 @@
 #include "engine/tween/Tweens.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
+#include "framework/AppPaths.h"
 #include "framework/DataMgr.h"
 #include "framework/LocalData.h"
 #include "framework/LoginScene.h"
@@ -169,16 +170,32 @@ const LoginBoot& BootToLogin() {
         b.slowestChangeFrameMs =
             std::max(b.slowestChangeFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         b.ok = ready();
+        sh.backend->SetDrawWhen(Sdl::DrawWhen::Captured);
         return b;
     }();
     return boot;
 }
+
+// The game's views take part only in the benchmark that measures them: the other benchmarks of
+// the process tick and draw their own scenes.
+struct ShownGame {
+    ShownGame() { Show(true); }
+    ~ShownGame() {
+        Show(false);
+        Get().backend->SetDrawWhen(Sdl::DrawWhen::Captured);
+    }
+    static void Show(bool shown) {
+        if (GameObject* root = GameObject::Find("Root")) root->SetActive(shown);
+    }
+};
 
 // A login-screen frame drawn in software at the default size (as when something on it moves).
 void BM_SdlFrameLoginScene(benchmark::State& state) {
     const auto& boot = BootToLogin();
     if (!boot.ok) return state.SkipWithError("the game did not reach the login screen");
     auto& sh = Get();
+    ShownGame shown;
+    Frame();
     for (auto _ : state) {
         Frame();
         sh.backend->DrawFrame();
@@ -195,12 +212,12 @@ void BM_SdlFrameLoginUnchanged(benchmark::State& state) {
     const auto& boot = BootToLogin();
     if (!boot.ok) return state.SkipWithError("the game did not reach the login screen");
     auto& sh = Get();
+    ShownGame shown;
     const bool window = state.range(0) == 1;
     sh.backend->SetDrawWhen(window ? Sdl::DrawWhen::Changed : Sdl::DrawWhen::Captured);
     Frame();
     for (auto _ : state) Frame();
     state.SetLabel(window ? "window" : "headless");
-    sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
 }
 BENCHMARK(BM_SdlFrameLoginUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -245,6 +262,8 @@ bool HomeWithRewardFlights() {
 
 // A home-screen frame with reward icons flying, drawn in software at the default size.
 void BM_SdlFrameHomeWithRewardFlights(benchmark::State& state) {
+    if (!BootToLogin().ok) return state.SkipWithError("the game did not reach the login screen");
+    ShownGame shown;
     if (!HomeWithRewardFlights()) return state.SkipWithError("the game did not reach the home screen's reward dialog");
     auto& sh = Get();
     // Every frame here changes: only the explicit draw below may draw it.
@@ -253,7 +272,6 @@ void BM_SdlFrameHomeWithRewardFlights(benchmark::State& state) {
         Frame();
         sh.backend->DrawFrame();
     }
-    sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = sh.backend->Ui().LastDrawCalls();
 }

@@ -87,8 +87,8 @@ public:
     // The asset address of each table, in load order, for the current platform and group.
     static std::vector<std::string> TableAddresses();
 
-    // Where the text assets are read from: the asset system's root (the build's assets/ unless
-    // changed), read again at the next load.
+    // The one asset root, the asset system's ($CLUEWAY_ASSET_ROOT, else the build's assets/):
+    // setting it here sets it for every reader; read again at the next load.
     static void SetAssetRoot(std::string root);
     static const std::string& AssetRoot();
 

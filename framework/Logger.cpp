@@ -23,7 +23,9 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 void Logger::Init() {
-    if (!CommonUtil::IsDebugBuild()) Engine::Log::SetExceptionsOnly(true);
+    // A release log without warnings and errors could not say why something failed on a
+    // player's machine; only plain messages are left out.
+    if (!CommonUtil::IsDebugBuild()) Engine::Log::SetMinimumType(Engine::LogType::Warning);
 }
 
 void Logger::Log(std::string_view message) { Engine::Log::Message(message); }

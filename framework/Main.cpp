@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
+#include "board/BoardComponents.h"
 #include "engine/assets/Sprite.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/MainThread.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
@@ -24,6 +27,7 @@
 #include "framework/ResPreloader.h"
 #include "framework/SceneMgr.h"
 #include "framework/SelfCleanup.h"
+#include "framework/StartupFailure.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/StartCroutineExtension.h"
 #include "framework/SystemManager.h"
@@ -45,17 +49,30 @@ namespace Game {
 
 using Framework::DataMgr;
 
+namespace {
+int s_HurryProbe = 0;
+}
+
 // ---- engine hooks --------------------------------------------------------------------------------
 
 void Main::Awake() {
     Engine::FrameLoop::OnQuit().Add(Engine::Delegate<void()>::Bind<&Main::OnQuit>(this));
 }
 
-void Main::OnDestroy() { Engine::FrameLoop::OnQuit().RemoveObject(this); }
+void Main::OnDestroy() {
+    Engine::FrameLoop::OnQuit().RemoveObject(this);
+    Engine::FrameLoop::RemoveHurryProbe(s_HurryProbe);
+}
 
 void Main::Start() {
     // The entry object is never destroyed: no scene change touches it.
     Engine::FrameLoop::SetTargetFrameRate(60);
+    // Start-up, and every change behind the loading overlay, waits on loads that each end in a
+    // later frame: those frames come at once instead of at the frame rate.
+    s_HurryProbe = Engine::FrameLoop::AddHurryProbe([] {
+        const bool loading = !LoadingUI::View() || LoadingUI::IsShown();
+        return loading && (Engine::Assets::PendingCount() > 0 || Engine::MainThread::PendingCount() > 0);
+    });
     Framework::Logger::Init();
     Framework::ResMgr::Init([] { ShowLoading().Forget(); });
 }
@@ -88,7 +105,12 @@ void Main::OnQuit() {
 
 Engine::Task<void> Main::ShowLoading() {
     BQReport::GameEventFunnel(GameEventFunnel::loading);
-    co_await LoadingUI::Init();
+    try {
+        co_await LoadingUI::Init();
+    } catch (const std::exception& e) {
+        StartupFailure::Fail(std::string("the loading screen cannot be shown: ") + e.what());
+        co_return;
+    }
     LoadingUI::SetProgress(0, 0, false);
     ReportMgr::LoadingBegin();
     auto& preloader = Framework::ResPreloader::Instance();
@@ -111,8 +133,17 @@ void Main::InitGame() { InitGameAsync().Forget(); }
 Engine::Task<void> Main::InitGameAsync() {
     DataMgr::Init();
     SDKMgr::Init();
-    co_await Framework::ConfigMgr::Init();
+    try {
+        co_await Framework::ConfigMgr::Init();
+    } catch (const std::exception& e) {
+        StartupFailure::Fail(std::string("the configuration tables cannot be loaded: ") + e.what());
+        co_return;
+    }
     co_await Framework::ResMgr::PreLoad();
+    if (!Framework::ResMgr::preloadErrors.empty()) {
+        StartupFailure::Fail(Framework::ResMgr::preloadErrors.front());
+        co_return;
+    }
     AfterDataAndConfigInit();
     co_await Engine::Delay(1000);
     LoadingUI::SetProgress(1, 0, false);
@@ -120,15 +151,23 @@ Engine::Task<void> Main::InitGameAsync() {
     auto* world = SystemManager::ThemedPuzzleSystem();
     if (DataMgr::IsLogin()) {
         DataMgr::SyncPlayerData(&Main::OnSyncPlayerData);
-        Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None).Forget();
+        WatchFirstScene(Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None)).Forget();
     } else if (DataMgr::localData->GuideFirstHome.Value() || world->GetCompleteLevelsCount() > 0) {
-        Framework::SceneMgr::ChangeScene<LoginScene>(LoadingType::None).Forget();
+        WatchFirstScene(Framework::SceneMgr::ChangeScene<LoginScene>(LoadingType::None)).Forget();
     } else {
         ReportMgr::TutorialBegin();
         DataMgr::localData->GuideFirstHome = true;
-        world->EnterFirstLevel().Forget();
+        WatchFirstScene(world->EnterFirstLevel()).Forget();
     }
     BQReport::UserActive();
+}
+
+// The first scene's view is a shipped template: when it cannot be shown nothing else can either.
+template <class T>
+Engine::Task<void> Main::WatchFirstScene(Engine::Task<T> change) {
+    co_await change;
+    if (!Framework::SceneMgr::LastFailure().empty())
+        StartupFailure::Fail("the first scene cannot be shown: " + Framework::SceneMgr::LastFailure());
 }
 
 void Main::AfterDataAndConfigInit() {
@@ -169,6 +208,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
     RegisterHomeComponents();
+    RegisterBoardComponents();
 }
 
 void BootGame() {

@@ -45,6 +45,8 @@ protected:
 private:
     static Engine::Task<void> ShowLoading();
     static Engine::Task<void> InitGameAsync();
+    template <class T>
+    static Engine::Task<void> WatchFirstScene(Engine::Task<T> change);
     static void OnSyncPlayerData(bool succ, bool newUser, bool sameTime, std::shared_ptr<Framework::OnlineData> cloud);
     static Engine::Task<void> OpenDataUpdateDialog(std::shared_ptr<Framework::OnlineData> cloud);
     void OnQuit();

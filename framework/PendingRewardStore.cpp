@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
 #include "framework/DataMgr.h"
 #include "framework/JsonField.h"
 #include "framework/LocalData.h"
@@ -51,7 +52,7 @@ bool PendingRewardStore::Salvage() {
     std::vector<PendingReward> kept;
     bool whole = true;
     try {
-        auto parsed = Engine::Json::parse(text);
+        auto parsed = Engine::JsonInput::Parse(text, Engine::JsonKind::StoredValue, PrefUtil::SourceName(Key));
         if (!parsed.is_array()) throw std::runtime_error("not a JSON array");
         for (auto& entry : parsed) {
             try {

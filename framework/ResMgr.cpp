@@ -41,6 +41,11 @@ Engine::GameObject* ResMgr::InstantiateByPreLoad(std::string_view address, Engin
 
 bool ResMgr::IsPreloaded(std::string_view address) { return preloadDic.find(address) != preloadDic.end(); }
 
+std::shared_ptr<Engine::ViewTemplate> ResMgr::PreloadedTemplate(std::string_view address) {
+    auto it = preloadDic.find(address);
+    return it == preloadDic.end() ? nullptr : it->second;
+}
+
 bool ResMgr::AssetExists(std::string_view key) { return Engine::Assets::Exists(key); }
 
 Engine::Task<void> ResMgr::PreLoad() {
@@ -52,7 +57,10 @@ Engine::Task<void> ResMgr::PreLoad() {
     }
     for (auto& [address, handle] : pending) {
         auto tpl = co_await handle;
-        if (tpl) preloadDic[address] = tpl;
+        if (tpl)
+            preloadDic[address] = tpl;
+        else if (Engine::Assets::Exists(address))
+            preloadErrors.push_back("the view template \"" + address + "\" cannot be loaded: " + handle.Error());
     }
 }
 

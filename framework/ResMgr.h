@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ViewTemplate.h"
@@ -49,6 +50,10 @@ public:
     static constexpr const char* PreloadAddresses[] = {"ThemedPuzzle/ThemedPuzzleCell",
                                                        "ThemedPuzzlePad/ThemedPuzzlePadCell"};
     static bool IsPreloaded(std::string_view address);
+    // Why each preloaded template that exists could not be loaded (a broken shipped file).
+    static inline std::vector<std::string> preloadErrors;
+    // The preloaded template, or null when the address was not preloaded.
+    static std::shared_ptr<Engine::ViewTemplate> PreloadedTemplate(std::string_view address);
 
     // Loaded assets are never given back during a run.
     template <class T>

@@ -94,9 +94,14 @@ Engine::Task<std::shared_ptr<BaseScene>> SceneMgr::ChangeScene(SceneType type, L
 
         if (loadingType != LoadingType::None) co_await Engine::Delay(1000);
         EndChange();
+        s_LastFailure.clear();
         co_return scene;
+    } catch (const std::exception& e) {
+        failure = std::current_exception();
+        s_LastFailure = e.what();
     } catch (...) {
         failure = std::current_exception();
+        s_LastFailure = "unknown error";
     }
     // A failed change must not leave the game behind a blocker that nothing lifts.
     Logger::LogException(failure);

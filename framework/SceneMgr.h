@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     }
     static Engine::Task<std::shared_ptr<BaseScene>> ChangeScene(SceneType type, LoadingType loadingType, Args args);
 
+    // Why the last change failed; empty after one that succeeded.
+    static const std::string& LastFailure() { return s_LastFailure; }
     // True from the start to the end of a change, failed changes included.
     static bool IsSceneChanging() { return s_IsSceneChanging; }
     // Completes once no change runs (at once when none does).
@@ -43,6 +46,7 @@ private:
     static void EndChange();
 
     static inline bool s_IsSceneChanging = false;
+    static inline std::string s_LastFailure;
     static inline std::shared_ptr<BaseScene> s_CurScene;
     static inline std::vector<Engine::CompletionSource<>> s_Idle;
 };

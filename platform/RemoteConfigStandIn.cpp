@@ -53,8 +53,13 @@ struct RemoteConfigStandIn::State {
         }
         const Engine::Json& j = *read.value;
         if (auto it = j.find("activated"); it != j.end() && it->is_object())
-            for (auto& [k, v] : it->items())
-                if (v.is_string()) activated[k] = v.get<std::string>();
+            for (auto& [k, v] : it->items()) {
+                if (v.is_string())
+                    activated[k] = v.get<std::string>();
+                else
+                    Engine::Log::Warning("remote config: " + path + ": the activated value \"" +
+                                         Engine::JsonInput::QuoteText(k, 60) + "\" is not a text; it is left out");
+            }
         if (auto it = j.find("lastFetchUtcMs"); it != j.end() && !it->is_null()) {
             lastFetchUtcMs = ReadFetchTime(*it);
             if (!lastFetchUtcMs)

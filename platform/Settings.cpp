@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
@@ -68,7 +69,7 @@ const Engine::Json* Find(State& s, std::string_view key) {
 
 }  // namespace
 
-std::string Settings::DefaultPath() { return std::string(CLUEWAY_ASSET_ROOT) + "/settings.json"; }
+std::string Settings::DefaultPath() { return Engine::Assets::Root() + "/settings.json"; }
 
 std::string Settings::Get(std::string_view key) {
     auto& s = S();

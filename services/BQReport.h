@@ -124,7 +124,6 @@ public:
 
     static constexpr const char* FunnelIndexKey = "BQReport.funnelIndex";
 
-
 private:
     template <class Word>
     static std::string WordText(const Word* w) {

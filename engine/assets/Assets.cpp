@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -36,8 +37,14 @@ struct CacheEntry {
     int refs = 0;
 };
 
+// $CLUEWAY_ASSET_ROOT when set, else the folder the build was made from.
+std::string DefaultRoot() {
+    if (const char* env = std::getenv("CLUEWAY_ASSET_ROOT"); env && *env) return env;
+    return CLUEWAY_ASSET_ROOT;
+}
+
 struct AssetState {
-    std::string root = CLUEWAY_ASSET_ROOT;
+    std::string root = DefaultRoot();
     std::optional<AssetCatalog> catalog;
     std::optional<Task<bool>> init;
     int latency = 1;

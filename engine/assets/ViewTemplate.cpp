@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/json/JsonInput.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Transform.h"
@@ -182,7 +183,8 @@ void BuildNode(GameObject& go, const Json& given, Build& b, const std::string& w
                 }
                 std::string kind = child.value("transformKind", "");
                 auto* c = GameObject::CreateChild(go, name, kind == "plain" ? TransformKind::Plain : TransformKind::Rect);
-                BuildNode(*c, child, b, where + "/" + name, depth + 1);
+                // Names come from the file: a path in a message quotes each of them short.
+                BuildNode(*c, child, b, where + "/" + JsonInput::QuoteText(name, 60), depth + 1);
             }
         }
     }
@@ -216,7 +218,12 @@ std::shared_ptr<ViewTemplate> ViewTemplate::FromJson(std::string address, const 
     bool ok = ctx.ResolveLinks();
     if (!ok || !ctx.Errors().empty()) {
         error.clear();
-        for (auto& e : ctx.Errors()) error += (error.empty() ? "" : "; ") + e;
+        // A file with thousands of faults gives a message of its first few.
+        constexpr size_t kShown = 8;
+        const auto& errors = ctx.Errors();
+        for (size_t i = 0; i < errors.size() && i < kShown; ++i)
+            error += (error.empty() ? "" : "; ") + JsonInput::QuoteText(errors[i], 300);
+        if (errors.size() > kShown) error += "; and " + std::to_string(errors.size() - kShown) + " more";
         if (error.empty()) error = "the template could not be built";
         return nullptr;
     }

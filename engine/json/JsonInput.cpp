@@ -146,6 +146,15 @@ std::string LineAndColumn(std::string_view text, size_t offset) {
     return "byte " + std::to_string(offset) + " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
 }
 
+// The library's message without its own prefix and place ("[json.exception...] parse error at
+// line 1, column 2: "), which the message gives already.
+std::string WithoutPlace(const std::string& message) {
+    auto at = message.find("parse error");
+    if (at == std::string::npos) return message;
+    auto colon = message.find(": ", at);
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
 // Cuts at max bytes without splitting a UTF-8 sequence.
 size_t CutPoint(std::string_view text, size_t max) {
     if (text.size() <= max) return text.size();
@@ -250,7 +259,7 @@ JsonInput::Result JsonInput::Read(std::string_view text, JsonKind kind, std::str
                        LineAndColumn(text, OffsetPastDepth(text, MaxDepth));
     else
         result.error = from + ": not valid JSON at " + LineAndColumn(text, builder.ErrorAt()) + ": " +
-                       QuoteText(builder.Error(), 300);
+                       QuoteText(WithoutPlace(builder.Error()), 300);
     return result;
 }
 

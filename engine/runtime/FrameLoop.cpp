@@ -29,6 +29,7 @@ struct LoopState {
     int nextId = 1;
     int targetFps = 60;
     bool quit = false;
+    int exitCode = 0;
     bool focused = true;
     bool paused = false;
     bool ticking = false;
@@ -39,8 +40,10 @@ struct LoopState {
 };
 
 LoopState& State() {
-    static LoopState s;
-    return s;
+    // Never destroyed: services installed in statics remove their handlers when they go at exit,
+    // which may be after this state would have gone.
+    static LoopState* s = new LoopState();
+    return *s;
 }
 
 void RunStage(FrameStage stage) {
@@ -138,9 +141,16 @@ void FrameLoop::Run() {
         Tick();
         s.hurried = WorkWaitsForTheNextFrame();
         if (s.targetFps > 0 && !s.hurried) {
-            auto budget = std::chrono::microseconds(1'000'000 / s.targetFps);
-            auto spent = clock::now() - start;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            auto wake = start + std::chrono::microseconds(1'000'000 / s.targetFps);
+            // A delay that falls due before the next frame's time starts that frame when it does
+            // (the start-up's waits end on time, not up to a frame late), yet not sooner than
+            // a few milliseconds after this one.
+            if (auto due = TaskTimers::NextDue()) {
+                auto at = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                             std::chrono::duration<double>(*due - Time::RealtimeSinceStartup()));
+                wake = std::clamp(at, start + std::chrono::milliseconds(2), wake);
+            }
+            std::this_thread::sleep_until(wake);
         }
     }
     s.hurried = false;
@@ -165,6 +175,8 @@ int FrameLoop::TargetFrameRate() { return State().targetFps; }
 void FrameLoop::RequestQuit() { State().quit = true; }
 bool FrameLoop::QuitRequested() { return State().quit; }
 void FrameLoop::ResetQuit() { State().quit = false; }
+void FrameLoop::SetExitCode(int code) { State().exitCode = code; }
+int FrameLoop::ExitCode() { return State().exitCode; }
 
 void FrameLoop::SetFocus(bool focused) {
     auto& s = State();

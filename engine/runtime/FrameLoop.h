@@ -50,6 +50,9 @@ public:
 
     static void RequestQuit();
     static bool QuitRequested();
+    // The status the process ends with (0 unless something that stops the game set another).
+    static void SetExitCode(int code);
+    static int ExitCode();
     // Clears the quit request (a new run in the same process, tests).
     static void ResetQuit();
 

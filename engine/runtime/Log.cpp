@@ -12,7 +12,7 @@ struct LogState {
     std::mutex mutex;
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
-    std::atomic<bool> exceptionsOnly{false};
+    std::atomic<int> minimum{int(LogType::Message)};
     std::atomic<bool> echo{true};
 };
 
@@ -36,7 +36,7 @@ const char* Prefix(LogType t) {
 
 void Log::Write(LogType type, std::string_view text) {
     auto& s = State();
-    if (s.exceptionsOnly && type != LogType::Exception) return;
+    if (int(type) < s.minimum) return;
     LogEntry entry{type, std::string(text)};
     std::vector<Listener> listeners;
     {
@@ -69,8 +69,9 @@ void Log::Exception(const std::exception_ptr& e) {
     }
 }
 
-void Log::SetExceptionsOnly(bool on) { State().exceptionsOnly = on; }
-bool Log::ExceptionsOnly() { return State().exceptionsOnly; }
+void Log::SetExceptionsOnly(bool on) { State().minimum = int(on ? LogType::Exception : LogType::Message); }
+bool Log::ExceptionsOnly() { return State().minimum == int(LogType::Exception); }
+void Log::SetMinimumType(LogType type) { State().minimum = int(type); }
 void Log::SetEcho(bool on) { State().echo = on; }
 
 int Log::AddListener(Listener listener) {

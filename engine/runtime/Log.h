@@ -16,7 +16,8 @@ struct LogEntry {
     std::string text;
 };
 
-// The engine log. Release builds keep exceptions only (SetExceptionsOnly); tests capture entries.
+// The engine log. Release builds keep warnings, errors and exceptions (SetMinimumType); tests
+// capture entries.
 class Log {
 public:
     static void Message(std::string_view text);
@@ -29,6 +30,8 @@ public:
 
     static void SetExceptionsOnly(bool on);
     static bool ExceptionsOnly();
+    // Entries below this type are dropped (Message keeps everything).
+    static void SetMinimumType(LogType type);
     // Echo to standard error (on by default; the headless tests keep it on for diagnosis).
     static void SetEcho(bool on);
 

@@ -165,6 +165,12 @@ void TaskTimers::Pump() {
 
 size_t TaskTimers::PendingCount() { return Timers().byDue.size(); }
 
+std::optional<double> TaskTimers::NextDue() {
+    const auto& q = Timers().byDue;
+    if (q.empty()) return std::nullopt;
+    return q.begin()->first;
+}
+
 void TaskTimers::Clear() {
     // Moved out first: abandoning a delay destroys frames whose destructors may start new delays.
     auto dropped = std::move(Timers().byDue);

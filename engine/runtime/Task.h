@@ -335,6 +335,8 @@ public:
     static void Pump();
     static size_t PendingCount();
     static void Clear();
+    // When the earliest delay is due, in Time::RealtimeSinceStartup seconds; none when none waits.
+    static std::optional<double> NextDue();
 };
 
 }  // namespace Engine

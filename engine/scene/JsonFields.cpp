@@ -22,6 +22,8 @@ bool OutOfRange(const Json& j, const char* type) {
     return false;
 }
 
+}  // namespace
+
 bool Number(const Json& j, float& out) {
     if (!j.is_number()) return false;
     const double d = j.get<double>();
@@ -29,8 +31,6 @@ bool Number(const Json& j, float& out) {
     out = float(d);
     return true;
 }
-
-}  // namespace
 
 ReadScope::ReadScope() : m_Outer(t_Scope) { t_Scope = this; }
 ReadScope::~ReadScope() { t_Scope = m_Outer; }

@@ -44,6 +44,9 @@ void Problem(std::string message);
 
 // Readers for template fields. Each leaves `out` as it was and returns false when the key is
 // missing or of the wrong shape, so components keep their defaults.
+// A number that fits a float; false (logged when out of range) otherwise.
+bool Number(const Json& value, float& out);
+
 bool Read(const Json& json, std::string_view key, bool& out);
 bool Read(const Json& json, std::string_view key, int& out);
 bool Read(const Json& json, std::string_view key, float& out);

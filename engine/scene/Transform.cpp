@@ -170,13 +170,13 @@ void Transform::Load(const Json& json, LoadContext& context) {
     Vector3 p = m_LocalPosition;
     if (JsonFields::Read(json, "position", p)) SetLocalPosition(p);
     if (const Json* it = JsonFields::Find(json, "rotation")) {
-        if (it->is_number()) m_LocalEuler.z = it->get<float>();
+        if (it->is_number()) JsonFields::Number(*it, m_LocalEuler.z);
         else JsonFields::Read(json, "rotation", m_LocalEuler);
     }
     if (const Json* it = JsonFields::Find(json, "scale")) {
         if (it->is_number()) {
-            const float s = it->get<float>();
-            m_LocalScale = {s, s, s};
+            float s = 0;
+            if (JsonFields::Number(*it, s)) m_LocalScale = {s, s, s};
         } else {
             JsonFields::Read(json, "scale", m_LocalScale);
         }

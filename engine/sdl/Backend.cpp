@@ -110,8 +110,8 @@ void Backend::DrawStep() {
     if (!changed && !m_Invalid && !capture) return;
     // A frame started early (loads waiting) must not wait for the display: the frame that ends
     // the hurry shows the latest picture.
-    if (!capture && m_PresentWaits && FrameLoop::IsHurried() &&
-        std::chrono::steady_clock::now() - m_LastPresent < std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1))) {
+    const auto frameTime = std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1));
+    if (!capture && m_PresentWaits && FrameLoop::IsHurried() && std::chrono::steady_clock::now() - m_LastPresent < frameTime) {
         m_Invalid = true;
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/runtime/Log.h"
@@ -69,6 +70,22 @@ std::optional<FontFiles> FontLibrary::Discover(std::string_view choice, std::str
     return std::nullopt;
 }
 
+const std::vector<unsigned char>* FontLibrary::Bytes(const std::string& file) {
+    auto it = m_Bytes.find(file);
+    if (it == m_Bytes.end()) {
+        std::vector<unsigned char> bytes;
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        std::ifstream in(file, std::ios::binary);
+        if (!ec && in && size > 0) {
+            bytes.resize(size_t(size));
+            if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) bytes.clear();
+        }
+        it = m_Bytes.emplace(file, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_tuple(pixelSize, bold, italic);
@@ -78,7 +95,9 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
     if (bold && italic && !m_Files.boldItalic.empty()) file = &m_Files.boldItalic;
     else if (bold && !italic && !m_Files.bold.empty()) file = &m_Files.bold;
     else if (italic && !bold && !m_Files.italic.empty()) file = &m_Files.italic;
-    FontPtr font(TTF_OpenFont(file->c_str(), pixelSize));
+    FontPtr font;
+    if (const auto* bytes = Bytes(*file))
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize));
     if (!font) {
         Log::Error("could not open the font " + *file + ": " + TTF_GetError());
     } else if (file == &m_Files.regular && (bold || italic)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/sdl/SdlHandles.h"
 
@@ -36,7 +37,13 @@ public:
     size_t OpenCount() const { return m_Fonts.size(); }
 
 private:
+    // The file's bytes, read once: FreeType then reads glyphs from memory instead of seeking in
+    // the file for each (thousands of system calls when a screen's text is first laid out).
+    const std::vector<unsigned char>* Bytes(const std::string& file);
+
     FontFiles m_Files;
+    // Before the fonts: they read from these until they close.
+    std::map<std::string, std::vector<unsigned char>> m_Bytes;
     std::map<std::tuple<int, bool, bool>, FontPtr> m_Fonts;
 };
 

@@ -4,6 +4,9 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/runtime/Log.h"
 
@@ -12,25 +15,46 @@ namespace {
 constexpr int kChannels = 32;
 
 int ToMixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// Whether a sound device could be there: a sound card, a sound server's socket, or a driver or
+// server the user named. Asking SDL's drivers on a machine without any costs a tenth of a second
+// of start-up (ALSA's probing), for the silent driver in the end.
+bool SoundMayExist() {
+    namespace fs = std::filesystem;
+    for (const char* named : {"SDL_AUDIODRIVER", "PULSE_SERVER", "AUDIODEV"})
+        if (const char* v = std::getenv(named); v && *v) return true;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/dev/snd", ec))
+        if (e.path().filename().string().starts_with("pcm")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (fs::exists(fs::path(run) / socket, ec)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
 std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string* error) {
-    auto open = [] {
+    auto open = [](int samples) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, samples) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
     bool opened = false;
-    if (!silent) {
-        opened = open();
+    if (!silent && !SoundMayExist()) {
+        Log::Warning("no sound device (no sound card or sound server); playing silently");
+    } else if (!silent) {
+        opened = open(1024);
         if (!opened) Log::Warning(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     }
     if (!opened) {
+        // Nobody hears the silent driver: a long buffer wakes its mixing thread 5 times a second
+        // instead of 43.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        opened = open();
+        opened = open(8192);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (!opened) {

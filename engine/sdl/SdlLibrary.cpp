@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
 
 namespace Engine::Sdl {
 namespace {
@@ -21,11 +25,23 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* e
     // Touch arrives as finger events; the mouse copies SDL makes of them would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    // No SDL timers are used: without its subsystem SDL starts no timer thread.
+    Uint32 systems = SDL_INIT_EVENTS;
     if (driver != VideoDriver::None) systems |= SDL_INIT_VIDEO;
     // NOTE: the dummy driver is chosen over SDL's "offscreen" one: that one loads EGL, which leaks.
     if (driver == VideoDriver::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_Init(systems) != 0) return fail(std::string("SDL could not start: ") + SDL_GetError());
+    // SDL's X11 start opens an input method in the environment's locale, which reads that
+    // locale's whole compose table (a fiftieth of a second). The game reads keys, never
+    // composed text, so the plain locale serves.
+    std::optional<std::string> lcAll;
+    if (const char* v = std::getenv("LC_ALL")) lcAll = v;
+    if (driver == VideoDriver::Desktop) ::setenv("LC_ALL", "C", 1);
+    const int started = SDL_Init(systems);
+    if (driver == VideoDriver::Desktop) {
+        if (lcAll) ::setenv("LC_ALL", lcAll->c_str(), 1);
+        else ::unsetenv("LC_ALL");
+    }
+    if (started != 0) return fail(std::string("SDL could not start: ") + SDL_GetError());
     if (TTF_Init() != 0) {
         std::string why = std::string("SDL_ttf could not start: ") + TTF_GetError();
         SDL_Quit();

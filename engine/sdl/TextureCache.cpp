@@ -13,9 +13,13 @@ namespace Engine::Sdl {
 namespace {
 
 TexturePtr Upload(SDL_Renderer* r, const void* rgba, int w, int h) {
-    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    // In the frame's own pixel format: the software renderer then blends without converting
+    // every pixel.
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) return nullptr;
-    SDL_UpdateTexture(t.get(), nullptr, rgba, w * 4);
+    std::vector<uint8_t> argb(size_t(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_UpdateTexture(t.get(), nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     // Pictures are scaled to whatever the layout asks; smooth scaling keeps them readable.
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
@@ -56,12 +60,22 @@ TextureCache::Entry TextureCache::Disc(int radius) {
         const int side = radius * 2;
         std::vector<uint8_t> px(size_t(side) * side * 4, 255);
         const float c = float(radius);
+        // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim. Only
+        // the rim needs the square root; inside is full, outside empty.
+        const float inner = std::max(c - 0.5f, 0.f) * std::max(c - 0.5f, 0.f), outer = (c + 0.5f) * (c + 0.5f);
         for (int y = 0; y < side; ++y) {
+            const float dy = float(y) + 0.5f - c;
             for (int x = 0; x < side; ++x) {
-                // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim.
-                float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
-                float cover = std::clamp(c - d + 0.5f, 0.f, 1.f);
-                px[(size_t(y) * side + x) * 4 + 3] = uint8_t(std::lround(cover * 255));
+                const float dx = float(x) + 0.5f - c;
+                const float d2 = dx * dx + dy * dy;
+                uint8_t& alpha = px[(size_t(y) * side + x) * 4 + 3];
+                if (d2 <= inner) continue;
+                if (d2 >= outer) {
+                    alpha = 0;
+                    continue;
+                }
+                float cover = std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f);
+                alpha = uint8_t(cover * 255 + 0.5f);
             }
         }
         FileEntry e{Upload(m_Renderer, px.data(), side, side), side, side};

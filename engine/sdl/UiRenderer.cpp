@@ -21,8 +21,20 @@ float ScaleY(const Matrix2D& m) { return std::hypot(m.c, m.d); }
 
 // Nine pieces: borders in local units (l, b, r, t) map to border widths in texture coordinates;
 // borders larger than the rect shrink together so the corners meet.
+// With snap (an upright matrix), the inner edges fall on whole frame pixels.
 std::vector<UiRenderer::Piece> NineSlice(const Rect& r, float l, float b, float rt, float t, float u0, float v0, float u1,
-                                         float v1, float ul, float vb, float ur, float vt);
+                                         float v1, float ul, float vb, float ur, float vt, const Matrix2D* snap = nullptr);
+bool Upright(const Matrix2D& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+// A local coordinate moved a whole number of frame pixels from the origin (upright matrices):
+// pieces whose edges all lie so are cut to whole pixels alike.
+float SnapX(const Matrix2D& m, float x, float origin) {
+    const float o = m.a * origin + m.tx;
+    return (o + std::round(m.a * x + m.tx - o) - m.tx) / m.a;
+}
+float SnapY(const Matrix2D& m, float y, float origin) {
+    const float o = m.d * origin + m.ty;
+    return (o + std::round(m.d * y + m.ty - o) - m.ty) / m.d;
+}
 
 }  // namespace
 
@@ -31,7 +43,11 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 
 FramePoint UiRenderer::ToFrame(const Matrix2D& m, float x, float y) const {
     Vector2 p = m.MultiplyPoint(Vector2{x, y});
-    return {p.x, m_FrameHeight - p.y};
+    // On a grid of 1/64 pixel, which floats hold exactly: SDL cuts a piece's start and its
+    // width down to whole pixels apart, so pieces meet without a seam only when their shared
+    // edges and widths are exact.
+    auto grid = [](float v) { return std::round(v * 64.f) / 64.f; };
+    return {grid(p.x), grid(m_FrameHeight - p.y)};
 }
 
 void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight) {
@@ -99,13 +115,15 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
                 break;
             }
             texture = m_Textures.Disc(px).texture;
-            pieces = NineSlice(r, radius, radius, radius, radius, 0, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+            pieces = NineSlice(r, radius, radius, radius, radius, 0, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f,
+                               Upright(cmd.transform) ? &cmd.transform : nullptr);
+            SolidCentre(cmd, pieces);
             break;
         }
         case Sprite::Shape::Circle: {
             int px = int(std::lround(std::max(r.width * sx, r.height * sy) / 2));
             texture = m_Textures.Disc(std::max(px, 1)).texture;
-            pieces.push_back({r, 0, 0, 1, 1});
+            pieces = CircleStrips(cmd, r);
             break;
         }
         case Sprite::Shape::Texture: {
@@ -177,7 +195,8 @@ void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool o
         const Rect& q = p.rect;
         FramePoint corners[4] = {ToFrame(cmd.transform, q.XMin(), q.YMax()), ToFrame(cmd.transform, q.XMax(), q.YMax()),
                                  ToFrame(cmd.transform, q.XMax(), q.YMin()), ToFrame(cmd.transform, q.XMin(), q.YMin())};
-        m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color, opaque);
+        if (p.solid) m_Batch.Quad(nullptr, corners, 0, 0, 1, 1, color);
+        else m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color, opaque);
     }
 }
 
@@ -293,10 +312,64 @@ void UiRenderer::DrawText(const DrawCommand& cmd) {
     }
 }
 
+std::vector<UiRenderer::Piece> UiRenderer::CircleStrips(const DrawCommand& cmd, const Rect& r) {
+    const Matrix2D& m = cmd.transform;
+    const float rimX = 1.5f / std::max(m.a, 1e-6f), rimY = 1.5f / std::max(m.d, 1e-6f);
+    if (!Upright(m) || cmd.fillAmount < 1 || r.width * m.a < 16 || r.height * m.d < 16) return {{r, 0, 0, 1, 1}};
+    const float cx = r.Center().x, cy = r.Center().y, rx = r.width / 2, ry = r.height / 2;
+    // Strips about eight pixels high: each is blended only near the rim, filled in between.
+    const int strips = std::clamp(int(r.height * m.d / 8), 2, 64);
+    std::vector<Piece> out;
+    auto textured = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        out.push_back({{x0, y0, x1 - x0, y1 - y0}, (x0 - r.x) / r.width, 1 - (y1 - r.y) / r.height,
+                       (x1 - r.x) / r.width, 1 - (y0 - r.y) / r.height});
+    };
+    float y0 = r.YMin();
+    for (int i = 1; i <= strips; ++i) {
+        const float y1 = i == strips ? r.YMax() : std::clamp(SnapY(m, r.y + r.height * float(i) / float(strips), r.YMax()), y0, r.YMax());
+        if (y1 <= y0) continue;
+        const float far = std::max(std::fabs(y0 - cy), std::fabs(y1 - cy)) / ry;
+        const float near = (y0 <= cy && cy <= y1) ? 0.f : std::min(std::fabs(y0 - cy), std::fabs(y1 - cy)) / ry;
+        const float outer = std::min(rx, rx * std::sqrt(std::max(0.f, 1 - near * near)) + rimX);
+        const float inner = rx * std::sqrt(std::max(0.f, 1 - far * far)) - rimX;
+        const float xl = std::max(r.XMin(), cx - outer), xr = std::min(r.XMax(), cx + outer);
+        // Whole rows within a pixel and a half of the rim are blended too.
+        const bool rimRow = far > 1 - rimY / ry;
+        if (inner <= rimX || rimRow) {
+            textured(xl, y0, xr, y1);
+        } else {
+            const float il = SnapX(m, cx - inner, xl), ir = SnapX(m, cx + inner, xl);
+            textured(xl, y0, std::max(xl, il), y1);
+            if (ir > il) out.push_back({{il, y0, ir - il, y1 - y0}, 0, 0, 1, 1, true});
+            textured(std::min(xr, ir), y0, xr, y1);
+        }
+        y0 = y1;
+    }
+    return out;
+}
+
+void UiRenderer::SolidCentre(const DrawCommand& cmd, std::vector<Piece>& pieces) {
+    if (!Upright(cmd.transform)) return;
+    // The disc mask is opaque along its middle row and column, which the edges and the centre
+    // stretch: only the four corners need the mask. The middle row is one fill.
+    std::vector<Piece> out;
+    for (Piece p : pieces) {
+        p.solid = p.u0 == p.u1 || p.v0 == p.v1;
+        if (p.solid && !out.empty() && out.back().solid && out.back().rect.y == p.rect.y &&
+            out.back().rect.height == p.rect.height && out.back().rect.XMax() == p.rect.XMin()) {
+            out.back().rect.width = p.rect.XMax() - out.back().rect.x;
+            continue;
+        }
+        out.push_back(p);
+    }
+    pieces = std::move(out);
+}
+
 namespace {
 
 std::vector<UiRenderer::Piece> NineSlice(const Rect& r, float l, float b, float rt, float t, float u0, float v0, float u1,
-                                         float v1, float ul, float vb, float ur, float vt) {
+                                         float v1, float ul, float vb, float ur, float vt, const Matrix2D* snap) {
     if (l + rt > r.width && l + rt > 0) {
         float k = r.width / (l + rt);
         l *= k, rt *= k;
@@ -305,8 +378,16 @@ std::vector<UiRenderer::Piece> NineSlice(const Rect& r, float l, float b, float 
         float k = r.height / (b + t);
         b *= k, t *= k;
     }
-    const float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rt, r.XMax()};
-    const float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - t, r.YMax()};  // bottom to top
+    float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rt, r.XMax()};
+    float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - t, r.YMax()};  // bottom to top
+    if (snap) {
+        for (int i : {1, 2}) {
+            xs[i] = std::clamp(SnapX(*snap, xs[i], xs[0]), xs[0], xs[3]);
+            ys[i] = std::clamp(SnapY(*snap, ys[i], ys[3]), ys[0], ys[3]);
+        }
+        xs[2] = std::max(xs[2], xs[1]);
+        ys[2] = std::max(ys[2], ys[1]);
+    }
     const float us[4] = {u0, u0 + ul, u1 - ur, u1};
     const float vs[4] = {v1, v1 - vb, v0 + vt, v0};  // texture v runs top to bottom
     std::vector<UiRenderer::Piece> out;

@@ -25,6 +25,7 @@ public:
     struct Piece {
         Rect rect;
         float u0, v0, u1, v1;
+        bool solid = false;  // covered whole by the shape: a plain fill, no texture
     };
 
     TextureCache& Textures() { return m_Textures; }
@@ -40,6 +41,10 @@ private:
     void DrawRadial(const DrawCommand& cmd, SDL_Texture* texture, const Rect& rect, float u0, float v0, float u1,
                     float v1, SDL_Color color);
     FramePoint ToFrame(const Matrix2D& m, float x, float y) const;
+    // Where a shape's pixels are covered whole, a plain unblended fill instead of blending its
+    // mask (upright shapes only, pieces met a whole number of pixels apart so no seam shows).
+    static std::vector<Piece> CircleStrips(const DrawCommand& cmd, const Rect& r);
+    static void SolidCentre(const DrawCommand& cmd, std::vector<Piece>& pieces);
 
     SDL_Renderer* m_Renderer;
     FontLibrary& m_Fonts;

@@ -112,7 +112,9 @@ void Video::Present() { SDL_RenderPresent(m_Renderer.get()); }
 
 bool Video::PresentWaits() const {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // SDL's software renderer reports vsync on a window, but its present returns at once.
+    return SDL_GetRendererInfo(m_Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::string Video::RendererName() const {

@@ -3,8 +3,10 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
+#include "engine/json/JsonInput.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/RectTransform.h"
 
@@ -14,7 +16,7 @@ bool ReadTextAnchor(const Json& json, const char* key, TextAnchor& out) {
     const Json* it = JsonFields::Find(json, key);
     if (!it) return false;
     if (it->is_number_integer()) {
-        const int v = it->get<int>();
+        const int64_t v = it->get<int64_t>();
         if (v < 0 || v > 8) return false;
         out = TextAnchor(v);
         return true;
@@ -36,11 +38,18 @@ bool RectOffset::Read(const Json& json, const char* key, RectOffset& out) {
     const Json* it = JsonFields::Find(json, key);
     if (!it) return false;
     if (it->is_array() && it->size() == 4) {
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        for (const auto& e : *it)
+            if (!e.is_number()) throw std::invalid_argument(std::string("\"") + key + "\" holds " + JsonInput::Quote(e) + ", not a number");
+        RectOffset r;
+        if (!JsonFields::Number((*it)[0], r.left) || !JsonFields::Number((*it)[1], r.right) ||
+            !JsonFields::Number((*it)[2], r.top) || !JsonFields::Number((*it)[3], r.bottom))
+            return false;
+        out = r;
         return true;
     }
     if (it->is_number()) {
-        const float v = it->get<float>();
+        float v = 0;
+        if (!JsonFields::Number(*it, v)) return false;
         out = {v, v, v, v};
         return true;
     }

@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "framework/GameTypes.h"
+#include "services/BQRows.h"
+
+class ThemedPuzzleNormalWord;
 
 namespace Config {
 struct IAPProductConfig;
@@ -33,8 +36,8 @@ inline constexpr Event<> RefreshBeeCountBar{"RefreshBeeCountBar"};
 inline constexpr Event<> SelectedBoosters{"SelectedBoosters"};
 inline constexpr Event<> ShowDailyGui{"ShowDailyGui"};
 inline constexpr Event<> EnterReviewState{"EnterReviewState"};
-// (click type, current word, previous word): typed once the board's word class exists.
-inline constexpr const char* WordChange = "WordChange";
+// (click type, current word, previous word); either word may be null.
+inline constexpr Event<BQRows::ClickType, ThemedPuzzleNormalWord*, ThemedPuzzleNormalWord*> WordChange{"WordChange"};
 // Declared, never raised or heard.
 inline constexpr Event<> MovePos{"MovePos"};
 inline constexpr Event<> FlushBeeCount{"FlushBeeCount"};

@@ -10,13 +10,13 @@
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/HomeScene.h"
+#include "features/HoneyBeeDialogUI.h"
 #include "framework/PendingRewardStore.h"
 #include "features/SubsidyDialog.h"
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
-#include "framework/Main.h"
 #include "framework/PrefUtil.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
@@ -139,10 +139,19 @@ TEST_F(HomeFlowTest, AfterTheFirstCountryHomeOffersEachGiftInTurnThenPlayEntersT
     harness->RunFor(4);
     EXPECT_FALSE(UIMgr::IsShowingWindow()) << "then nothing";
     EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+    ASSERT_EQ(harness->Fakes().notifications->scheduled.size(), 1u) << "one invitation back, from this start";
+
+    // The bee counter shows the free bees' minutes and opens the bee shop.
+    int minutes = std::stoi(harness->Text("HomeScene/BeeCount/Counter/BtnPress/TimeLimit/Minutes"));
+    EXPECT_TRUE(minutes > 20 && minutes <= 30) << minutes;
+    TapOrFail("HomeScene/BeeCount/Counter/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<Game::HoneyBeeDialogUI>() && UIMgr::Get<Game::HoneyBeeDialogUI>()->transform(); }, 3));
+    harness->RunFor(0.5);
+    TapOrFail("HoneyBeeDialog/Content/CommonBtn/BtnPress");
+    harness->RunFor(0.5);
 
     TapOrFail("HomeUI/BtnGroup/PlayButton/BtnPress");
-    ASSERT_TRUE(harness->RunUntil(
-        [] { return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, 10));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>(10));
     EXPECT_EQ(Game::SystemManager::ThemedPuzzleSystem()->currentLevelID, 13);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/storage/PrefStore.h"
+#include "features/PopupChecker.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
 #include "tests/features/RewardTestEnv.h"
@@ -101,10 +102,9 @@ protected:
             << "the child was to be killed at \"" << point << "\" but ended with status " << status;
     }
 
-    // What the home screen does with a stored reward: show it again, with no bonus offered.
+    // The home screen's popup check of stored rewards: each shown again, with no bonus offered.
     void ShowStoredAgain() {
-        for (auto& reward : Stored())
-            Dialog::Show(reward.items, reward.title, reward.itemSource, std::nullopt, reward.adLocation, reward);
+        Framework::PopupChecker::PendingRewardChecker();
         Frames(10);
     }
 

@@ -8,6 +8,8 @@
 #include "config/CityConfig.h"
 #include "config/ClassicFlyLetterConfig.h"
 #include "config/FlyLetterConfig.h"
+#include "config/ItemsResourceConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -17,6 +19,7 @@
 #include "framework/CommonUtil.h"
 #include "framework/ConfigMgr.h"
 #include "platform/RemoteConfigFake.h"
+#include "platform/Settings.h"
 #include "services/SDKMgr.h"
 
 using Framework::ConfigMgr;
@@ -223,7 +226,8 @@ TEST_F(ConfigMgrTest, AFailedFetchOrUnreadableServiceKeepsTheCurrentValues) {
     StartInit();
     Settle();
     EXPECT_EQ(activations, 1) << "a faulted fetch applies nothing";
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "fetch-and-activate failed"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "fetch-and-activate failed ("));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "offline")) << "the log names the reason";
     EXPECT_EQ(ConfigMgr::GetConfig("BackGiftHours").LongValue(), 10);
 
     service->FailAllValues = true;
@@ -259,5 +263,28 @@ TEST_F(ConfigMgrTest, AMissingTableFailsInit) {
     auto init = StartInit();
     EXPECT_TRUE(init.IsFaulted());
     EXPECT_TRUE(log.Contains("Config/cityconfig_android_us_a.json: no such text asset"));
+    fs::remove_all(root);
+}
+
+// One place decides the asset folder: $CLUEWAY_ASSET_ROOT reaches the tables, settings.json and
+// the asset system (views, sounds and every other asset) alike, so a run never mixes two folders.
+TEST_F(ConfigMgrTest, TheAssetRootOfTheEnvironmentReachesTablesSettingsAndAssets) {
+    auto root = fs::temp_directory_path() / ("clueway_root_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(CLUEWAY_ASSET_ROOT, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(root / "Config" / "android_itemsresourceconfig_a.json") << R"([{"ID": 10, "Name": "Elsewhere"}])";
+    std::ofstream(root / "settings.json") << R"({"ProductName": "Elsewhere"})";
+    setenv("CLUEWAY_ASSET_ROOT", root.c_str(), 1);
+
+    EXPECT_EQ(Engine::Assets::Root(), root.string());
+    EXPECT_EQ(ConfigMgr::AssetRoot(), root.string());
+    EXPECT_EQ(Platform::Settings::DefaultPath(), (root / "settings.json").string());
+    EXPECT_EQ(Platform::Settings::Get("ProductName"), "Elsewhere");
+    StartInit();
+    auto items = ConfigMgr::GetAll<Config::ItemsResourceConfig>();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_EQ((*items)[0].Name, "Elsewhere");
+    unsetenv("CLUEWAY_ASSET_ROOT");
     fs::remove_all(root);
 }

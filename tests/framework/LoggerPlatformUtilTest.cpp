@@ -29,15 +29,25 @@ TEST_F(LoggerTest, AnExceptionGoesOnceToTheLogAndOnceToTheCrashReporter) {
     EXPECT_EQ(crash->Exceptions()[0], "std::out_of_range: city 99");
 }
 
-TEST_F(LoggerTest, OutsideDebugBuildsTheLogKeepsExceptionsOnly) {
+TEST_F(LoggerTest, OutsideDebugBuildsTheLogKeepsWarningsErrorsAndExceptions) {
+    auto logsEach = [] {
+        Engine::LogCapture log;
+        Engine::Log::Message("m");
+        Engine::Log::Warning("w");
+        Engine::Log::Error("e");
+        Engine::Log::Exception(std::string_view("x"));
+        std::string kinds;
+        for (const auto& e : log.Entries()) kinds += e.text;
+        return kinds;
+    };
     CommonUtil::OverrideDebugBuild(true);
     Logger::Init();
-    EXPECT_FALSE(Engine::Log::ExceptionsOnly());
+    EXPECT_EQ(logsEach(), "mwex");
     CommonUtil::OverrideDebugBuild(false);
     CommonUtil::SetForceToRelease(false);
     Logger::Init();
-    EXPECT_TRUE(Engine::Log::ExceptionsOnly());
-    Engine::Log::SetExceptionsOnly(false);
+    EXPECT_EQ(logsEach(), "wex");
+    Engine::Log::SetMinimumType(Engine::LogType::Message);
 }
 
 TEST_F(PlatformUtilTest, TheUserIdIsTheAdvertisingIdOrElseTheAppSetIdAndIsKept) {

@@ -176,3 +176,39 @@ TEST_F(RemoteConfigStandInTest, FetchesOverHttpWithinTheTimeOut) {
     ASSERT_TRUE(TestSupport::TickUntil([&] { return failed.IsDone(); }));
     EXPECT_TRUE(failed.IsFaulted());
 }
+
+// Every failed fetch says why; an answer far larger than any configuration is stopped at the cap
+// and nothing of it is activated or stored.
+TEST_F(RemoteConfigStandInTest, AFailedFetchNamesItsReasonAndAHugeAnswerIsRefusedAtTheCap) {
+    const std::string huge = R"({"ADConfig": ")" + std::string(3'000'000, 'x') + "\"}";
+    TestSupport::HttpTestServer server([&huge](const auto& req) {
+        if (req.path == "/huge.json") return TestSupport::HttpTestServer::Response::Text(200, huge, "application/json");
+        if (req.path == "/deep.json")
+            return TestSupport::HttpTestServer::Response::Text(200, "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}");
+        if (req.path == "/list.json") return TestSupport::HttpTestServer::Response::Text(200, "[1]");
+        return TestSupport::HttpTestServer::Response::Text(404, "nope");
+    });
+    Write("big.json", huge);
+    const std::pair<std::string, std::string> cases[] = {
+        {server.Url("/huge.json"), "the answer is larger than the limit of 1048576 bytes"},
+        {"file:big.json", "is larger than the limit of 1048576 bytes"},
+        {server.Url("/deep.json"), "nested deeper than the limit of 128 levels"},
+        {server.Url("/list.json"), "not a JSON object of values"},
+        {server.Url("/missing.json"), "404"},
+    };
+    for (const auto& [url, why] : cases) {
+        RemoteConfigStandIn service(folder.string(), url);
+        Await(service.SetConfigSettingsAsync({0, 5'000}));
+        auto fetch = service.FetchAndActivateAsync();
+        ASSERT_TRUE(TestSupport::TickUntil([&] { return fetch.IsDone(); })) << url;
+        ASSERT_TRUE(fetch.IsFaulted()) << url;
+        try {
+            fetch.Result();
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << url << ": " << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 1000u);
+        }
+        EXPECT_EQ(service.GetValue("ADConfig").StringValue(), "") << url;
+        EXPECT_FALSE(fs::exists(folder / RemoteConfigStandIn::StateFileName)) << url;
+    }
+}

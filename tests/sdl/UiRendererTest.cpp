@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "SdlTestSupport.h"
 #include "UiFrame.h"
 #include "engine/assets/Sprite.h"
@@ -202,4 +205,35 @@ TEST(UiRenderer, APictureThatCannotBeReadIsSkippedAndLoggedOnce) {
     f.Frame();
     EXPECT_TRUE(f.At(25, 25).Near(0, 0, 0));
     EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+// Large shapes are drawn as fills where they cover their pixels whole and blended only near the
+// rim: no row or column of the inside may be left out where the pieces meet, none outside drawn.
+TEST(UiRenderer, ShapesDrawnInPiecesLeaveNoSeam) {
+    UiFrame f(240, 240);
+    auto* rounded = Fill(f.Box("Rounded", 10.5f, 10.25f, 75, 75), Color::Green());
+    rounded->SetShape(Image::Shape::RoundedRectangle);
+    rounded->SetCornerRadius(12);
+    auto* wide = Fill(f.Box("Wide", 100, 20, 130, 41), Color::Green());
+    wide->SetShape(Image::Shape::RoundedRectangle);
+    wide->SetCornerRadius(20);
+    Fill(f.Box("Circle", 20.5f, 100, 121, 121), Color::Blue())->SetShape(Image::Shape::Circle);
+    f.Frame();
+
+    // Signed distance of a pixel centre from a rounded rect's outline (negative inside).
+    auto from = [](float x0, float y0, float w, float h, float radius, int x, int y) {
+        const float px = float(x) + 0.5f - (x0 + w / 2), py = float(y) + 0.5f - (y0 + h / 2);
+        const float qx = std::fabs(px) - (w / 2 - radius), qy = std::fabs(py) - (h / 2 - radius);
+        return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
+    };
+    int wrong = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const float green = std::min(from(10.5f, 10.25f, 75, 75, 12, x, y), from(100, 20, 130, 41, 20, x, y));
+            const float blue = from(20.5f, 100, 121, 121, 60.5f, x, y);
+            if (green <= -1.5f) wrong += !f.At(x, y).Near(0, 255, 0);
+            else if (blue <= -1.5f) wrong += !f.At(x, y).Near(0, 0, 255);
+            else if (green >= 1.5f && blue >= 1.5f) wrong += !f.At(x, y).Near(0, 0, 0);
+        }
+    EXPECT_EQ(wrong, 0);
 }

@@ -20,5 +20,8 @@ PlatformFakes PlatformFakes::Install() {
     auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
     f.notifications = notifications.get();
     Platform::LocalNotifications::Install(std::move(notifications));
+    auto ads = std::make_unique<Platform::AdMediationFake>();
+    f.ads = ads.get();
+    Platform::AdMediation::Install(std::move(ads));
     return f;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/AdMediationFake.h"
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
@@ -22,7 +23,7 @@ struct PlatformFakes {
     // The calls of the product-analytics, social-network and attribution fakes, in order.
     std::shared_ptr<Platform::SdkCallRecorder> sdk;
     Platform::FakeLocalNotifications* notifications = nullptr;
-    // Ads stay off (no mediation) unless a test scripts them with ScriptedAds.
+    Platform::AdMediationFake* ads = nullptr;  // the ad manager's mediation service, scripted
 
     static PlatformFakes Install();
 };

@@ -213,6 +213,20 @@ def check_level(level_id, text, rebus, faults):
             for part in sorted({q["Answer"].replace(" ", "")} | set(q["Answer"].split(" "))):
                 if len(part) >= 3 and part.lower() in q["Clue"].lower():
                     fault(f"question {q['ID']} ({q['Answer']}): the clue holds the answer")
+    # A clue must not spell out a good part of its own answer either.
+    for q in qs:
+        flat, clue = q["Answer"].replace(" ", "").lower(), q["Clue"].lower()
+        if any(flat[k:k + 5] in clue for k in range(len(flat) - 4)):
+            fault(f"question {q['ID']} ({q['Answer']}): the clue spells out part of the answer")
+    # Nor may one clue name another word of the board.
+    for q in qs:
+        for o in qs:
+            if o is q or o.get("VerticalWordGroup") and o.get("VerticalWordGroup") == q.get("VerticalWordGroup"):
+                continue
+            for part in {o["Answer"]} | set(o["Answer"].split(" ")):
+                if len(part) >= 3 and re.search(r"\b" + re.escape(part.lower()) + r"(s|es)?\b",
+                                                q["Clue"].lower()):
+                    fault(f"question {q['ID']} ({q['Answer']}): the clue names {o['Answer']}")
     if downs and " " in downs[0]["Answer"]:
         fault("the first down word is a multi-word answer")
 

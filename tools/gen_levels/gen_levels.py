@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Lays out the shipped crossword levels and writes assets/Levels/{id}.txt.
 
-    tools/gen_levels/gen_levels.py            write the files
+    tools/gen_levels/gen_levels.py            write the files and the table in their README
     tools/gen_levels/gen_levels.py --check    compare the files on disk with a fresh layout and
                                               validate them; exit 1 on any difference or fault
 
 The layout is a seeded search, so the same data always gives the same files byte for byte.
 """
 
+import functools
 import json
 import os
 import random
@@ -26,6 +27,7 @@ ATTEMPTS = 60
 TALL_LEVELS = {18, 22, 26, 30, 34, 36, 38, 40, 41, 42}
 
 
+@functools.lru_cache(maxsize=None)
 def letters(answer):
     return answer.replace(" ", "")
 
@@ -33,6 +35,25 @@ def letters(answer):
 def word_split(answer):
     parts = answer.split(" ")
     return ",".join(str(len(p)) for p in parts) if len(parts) > 1 else ""
+
+
+def clue_words(clue):
+    return frozenset(re.findall(r"[a-z]+", clue.lower()))
+
+
+@functools.lru_cache(maxsize=None)
+def name_forms(answer):
+    """The lower-case words a clue must not use for this answer: it, its words and plurals."""
+    out = set()
+    for part in {answer.replace(" ", "")} | set(answer.split(" ")):
+        part = part.lower()
+        if len(part) >= 3:
+            out |= {part, part + "s", part + "es"}
+    return frozenset(out)
+
+
+def names(words, answer):
+    return not name_forms(answer).isdisjoint(words)
 
 
 def load_general_words():
@@ -146,6 +167,7 @@ class LevelBuilder:
             themed.append((answer, clue))
         self.clue_of = dict(general)
         self.clue_of.update(themed)
+        self.clue_words = {a: clue_words(c) for a, c in self.clue_of.items()}
         seen = set()
         self.pool = []  # (answer, clue, themed)
         for answer, clue in themed:
@@ -164,7 +186,7 @@ class LevelBuilder:
         for n, (answer, _, _) in enumerate(self.pool):
             w = letters(answer)
             for i, ch in enumerate(w):
-                self.by_letter.setdefault(ch, []).append((n, i))
+                self.by_letter.setdefault(ch, []).append((n, i, len(w)))
 
     def usable(self, answer):
         w = letters(answer)
@@ -185,6 +207,14 @@ class LevelBuilder:
                 return False
         return True
 
+    def gives_away(self, entry, used):
+        """True when the entry's clue names a placed answer, or a placed clue names the entry."""
+        answer, words = entry[0], self.clue_words[entry[0]]
+        for u in used:
+            if names(words, u) or names(self.clue_words[u], answer):
+                return True
+        return False
+
     def across_score(self, lay, n, crossings, r, c, rng, fresh):
         answer, _, themed = self.pool[n]
         w = letters(answer)
@@ -197,7 +227,7 @@ class LevelBuilder:
                 score += max(0, 12 - 4 * lay.down_crossings(cell[2]))
         if themed:
             score += 22
-        if " " in answer and self.id >= 7 and answer not in self.used_before:
+        if " " in answer and themed:
             score += 10
         if answer in self.used_before:
             score -= 18
@@ -211,7 +241,9 @@ class LevelBuilder:
         for (r, c), cell in sorted(lay.cells.items()):
             if cell[1] is not None:
                 continue
-            for n, i in self.by_letter.get(cell[0], ()):
+            for n, i, length in self.by_letter.get(cell[0], ()):
+                if c - i < 0 or c - i + length > lay.cols:
+                    continue
                 key = (n, r, c - i)
                 if key in seen or self.pool[n][0] in used:
                     continue
@@ -220,7 +252,7 @@ class LevelBuilder:
                     continue
                 seen.add(key)
                 k = lay.can_across(self.pool[n][0], r, c - i)
-                if k > 0:
+                if k > 0 and not self.gives_away(self.pool[n], used):
                     out.append((n, r, c - i, k))
         return out
 
@@ -367,7 +399,7 @@ class LevelBuilder:
         questions = []
         across = sorted(lay.across, key=lambda a: (a[1], a[2]))
         coin = self.id % 3 == 0 and self.id >= 6
-        ban_level = self.id >= 8 and self.id % 4 == 0
+        ban_level = self.id % 8 == 0
         longest = max(across, key=lambda a: (len(letters(a[0])), -a[1]))
         qid = 1
         for n, (answer, r, c) in enumerate(across):
@@ -388,13 +420,45 @@ class LevelBuilder:
             if pic is not None and place == 1:
                 q["SpriteName"] = pic
             q.update(PosX=c - c0 + 1, PosY=r - r0 + 1, Type=2,
-                     banLetter=1 if self.id >= 20 and self.id % 5 == 0 and len(word) >= 8 else 0,
+                     banLetter=1 if self.id in (25, 35) and len(word) >= 8 else 0,
                      VerticalWordGroup=g, WordIndexInVerticalGroup=place, IsCoineWord=False)
             questions.append(q)
             qid += 1
         return dict(ID=self.id, SizeRow=max(rows) - r0 + 1, SizeCol=max(cols) - c0 + 1,
                     version=VERSION, Theme=self.data["theme"], IsForcedUpdate=False,
                     Questions=questions)
+
+
+def levels_table(texts):
+    """The README's table of levels and the largest board, from the generated files."""
+    lines = ["| Level | Theme | Groups | Rows x columns | Across words |", "|---|---|---|---|---|"]
+    sizes = []
+    for level_id, text in texts.items():
+        rec = json.loads(text)
+        groups = {}
+        for q in rec["Questions"]:
+            if q["Type"] != 1:
+                groups.setdefault(q["VerticalWordGroup"], []).append(q["Answer"])
+        across = sum(1 for q in rec["Questions"] if q["Type"] == 1)
+        shown = " / ".join(" ".join(groups[g]) for g in sorted(groups))
+        lines.append(f"| {level_id} | {rec['Theme']} | {shown} | {rec['SizeRow']} x {rec['SizeCol']} "
+                     f"| {across} |")
+        cells = set()
+        for q in rec["Questions"]:
+            for i in range(len(letters(q["Answer"]))):
+                cells.add((q["PosY"], q["PosX"] + i) if q["Type"] == 1 else (q["PosY"] + i, q["PosX"]))
+        sizes.append((len(cells), len(rec["Questions"]), level_id, rec))
+    cells, words, level_id, rec = max(sizes)
+    lines.append("")
+    lines.append(f"The largest level is {level_id} (\"{rec['Theme']}\": {words} words, {cells} letter "
+                 f"cells on {rec['SizeRow']} x {rec['SizeCol']}).")
+    return "\n".join(lines) + "\n"
+
+
+def with_table(readme, table):
+    start, end = "<!-- levels -->\n", "<!-- /levels -->"
+    a, b = readme.index(start) + len(start), readme.index(end)
+    return readme[:a] + table + readme[b:]
 
 
 def generate():
@@ -424,6 +488,12 @@ def main(argv):
             except OSError as e:
                 print(f"{path}: {e}")
                 bad += 1
+        readme = os.path.join(OUT, "README.md")
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        if with_table(text, levels_table(texts)) != text:
+            print(f"{readme}: the table of levels is out of date")
+            bad += 1
         faults = check_folder(OUT)
         for fault in faults:
             print(fault)
@@ -432,6 +502,11 @@ def main(argv):
     for level_id, text in texts.items():
         with open(os.path.join(OUT, f"{level_id}.txt"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    readme = os.path.join(OUT, "README.md")
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    with open(readme, "w", encoding="utf-8", newline="\n") as f:
+        f.write(with_table(text, levels_table(texts)))
     faults = check_folder(OUT)
     for fault in faults:
         print(fault)

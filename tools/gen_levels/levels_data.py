@@ -50,7 +50,7 @@ LEVELS = [
          words=["BURGER|Patty of beef in a bun", "CHIPS|Fried potato sticks",
                 "KETCHUP|Red tomato sauce", "SODA|Fizzy drink", "NUGGETS|Bite-size pieces of fried chicken",
                 "MENU|List of dishes", "CHEESE|Mozzarella or cheddar",
-                "TOPPING|Something spread on top", "ONION|Vegetable that can make you cry",
+                "TOPPING|Cheese or ham scattered over a base", "ONION|Vegetable that can make you cry",
                 "MUSTARD|Hot yellow sauce", "TAKEAWAY|Meal bought to eat elsewhere",
                 "OVEN|Hot box for baking", "SLICE|Thin wedge cut from a whole"]),
     # 6
@@ -95,7 +95,7 @@ LEVELS = [
                 "YOLK|Yellow centre"]),
     # 10
     dict(theme="Camping trip",
-         groups=[(["TENT"], "Canvas shelter"), (["SLEEPING", "BAG"], "Padded sack you sleep in")],
+         groups=[(["TENT"], "Canvas shelter"), (["SLEEPING", "BAG"], "Padded sack for a night under canvas")],
          words=["CAMPFIRE|Blaze you sit around at night", "TORCH|Portable light",
                 "HIKE|Long walk in the country", "PEGS|Spikes that hold down a shelter",
                 "STOVE|Small burner for cooking", "LAKE|Large body of fresh water",
@@ -116,7 +116,7 @@ LEVELS = [
     dict(theme="Winter fun",
          groups=[(["SNOWBALL"], "Packed handful thrown in winter"),
                  (["ICE", "SKATES"], "Boots with blades")],
-         words=["SLEDGE|Sled for sliding downhill", "SCARF|Wrap for a cold neck",
+         words=["SLEDGE|Runner vehicle for snowy slopes", "SCARF|Wrap for a cold neck",
                 "MITTENS|Gloves without separate fingers", "FROST|White coating on a cold morning",
                 "SKI|Glide down a slope", "COCOA|Hot chocolate drink",
                 "CHILL|Coldness", "RINK|Sheet of ice for skating", "HAT|You wear it on your head",
@@ -142,7 +142,7 @@ LEVELS = [
                 "GARGOYLE|Carved stone monster on a roof", "GALLERY|Room for showing art",
                 "MUSEUM|Building full of exhibits", "BELLS|They ring in a steeple",
                 "LIFT|Elevator", "SPIRE|Pointed top of a church tower", "STEPS|Stairs",
-                "BOULEVARD|Broad avenue", "ISLAND|Land surrounded by water",
+                "BOULEVARD|Broad avenue", "ISLAND|Patch of ground with water all around",
                 "CITY|Large town", "TOURIST|Holidaymaker seeing the sights"]),
     # 15
     dict(theme="French cheeses",
@@ -170,8 +170,8 @@ LEVELS = [
                 "COCOA|Chocolate powder"]),
     # 17
     dict(theme="Art in Paris",
-         groups=[(["MONA", "LISA"], "Famous smiling portrait"),
-                 (["MONET"], "Painter of water lilies"),
+         groups=[(["MONA", "LISA"], "Famous portrait by Leonardo"),
+                 (["MONET"], "Impressionist who painted haystacks"),
                  (["EASEL"], "Stand that holds a canvas")],
          words=["CANVAS|Cloth for painting on", "BRUSH|Tool with bristles", "PAINT|Coloured liquid",
                 "PALETTE|Board for mixing colours", "ARTIST|Painter", "GALLERY|Room for showing art",
@@ -214,7 +214,7 @@ LEVELS = [
                 "THYME|Herb with small leaves", "GOLD|Yellow precious metal"]),
     # 21
     dict(theme="French wine",
-         groups=[(["CHAMPAGNE"], "Sparkling wine for a toast"),
+         groups=[(["CHAMPAGNE"], "Sparkling drink for a toast"),
                  (["RED", "WINE"], "Claret or Merlot"),
                  (["CORK"], "Stopper of a bottle")],
          words=["GRAPES|Small fruits grown on vines", "CELLAR|Underground store", "GLASS|Vessel for drinking",
@@ -314,7 +314,7 @@ LEVELS = [
     dict(theme="Roman holiday",
          groups=[(["SCOOTER"], "Motorbike with small wheels"),
                  (["SUNGLASSES"], "Shades for bright days"),
-                 (["POSTCARD"], "Picture card sent home")],
+                 (["POSTCARD"], "Holiday picture sent by mail")],
          words=["STAMP|You stick it on a letter", "HOTEL|Place to stay on a trip", "MAP|Drawing that shows the way",
                 "TRIP|Journey", "PHOTO|Picture taken by a camera", "SUN|Star at the centre of our solar system",
                 "RIDE|Trip on a vehicle", "HELMET|Hard hat", "STREET|Road lined with houses",
@@ -323,7 +323,7 @@ LEVELS = [
                 "SIGHTS|Famous places", "BEACH|Sandy shore"]),
     # 31
     dict(theme="Canals of Venice",
-         groups=[(["GONDOLA"], "Black boat rowed with one oar"),
+         groups=[(["GONDOLA"], "Long black boat steered by a standing rower"),
                  (["GRAND", "CANAL"], "Main waterway of the city"),
                  (["OAR"], "Paddle for rowing")],
          words=["WATER|Liquid that falls as rain", "BOAT|Small vessel", "ROW|Propel a boat",
@@ -331,7 +331,7 @@ LEVELS = [
                 "STRAW|Hat of woven stalks", "DOCK|Berth for ships", "RIPPLE|Small wave",
                 "PALACE|Grand home of a king", "LAGOON|Shallow salt lake", "STEPS|Stairs",
                 "MOORING|Post where a boat is tied", "RIALTO|Famous bridge with shops", "FERRY|Boat that carries people",
-                "ISLAND|Land surrounded by water", "QUAY|Landing place"]),
+                "ISLAND|Patch of ground with water all around", "QUAY|Landing place"]),
     # 32
     dict(theme="Carnival in Venice",
          groups=[(["MASK"], "Face covering"),
@@ -351,7 +351,7 @@ LEVELS = [
                  (["BLOWPIPE"], "Tube used to shape molten glass")],
          words=["GLASS|Clear brittle material", "SAND|Raw material of glass", "HEAT|Warmth",
                 "FIRE|Flames", "MOLTEN|Melted by heat", "COLOUR|Red or blue", "BOWL|Deep round dish",
-                "MIRROR|Glass that shows your reflection", "ISLAND|Land surrounded by water",
+                "MIRROR|Glass that shows your reflection", "ISLAND|Patch of ground with water all around",
                 "WORKSHOP|Room where things are made", "CRYSTAL|Very clear glass", "SHAPE|Form",
                 "GLOW|Shine warmly", "CLEAR|See-through", "ORANGE|Colour of embers", "BLOW|Puff air",
                 "CHANDELIER|Hanging light with many arms"]),
@@ -368,7 +368,7 @@ LEVELS = [
                 "DIVA|Star singer", "NOTE|Single sound in music", "SEAT|Place to sit"]),
     # 35
     dict(theme="The lagoon",
-         groups=[(["ISLAND"], "Land surrounded by water"),
+         groups=[(["ISLAND"], "Patch of ground with water all around"),
                  (["SEAGULL"], "White bird of the coast"),
                  (["TIDE"], "Rise and fall of the sea"),
                  (["SALT", "MARSH"], "Wetland flooded by the sea")],
@@ -394,7 +394,7 @@ LEVELS = [
     dict(theme="Sushi bar",
          groups=[(["RICE"], "Sticky white grain"),
                  (["RAW", "FISH"], "Uncooked catch"),
-                 (["CHOPSTICKS"], "Pair of sticks for eating"),
+                 (["CHOPSTICKS"], "Pair of thin wooden utensils for eating"),
                  (["SEAWEED"], "Green sheet wrapped around a roll")],
          words=["SALMON|Pink fish", "TUNA|Large fish of the ocean", "WASABI|Green hot paste",
                 "GINGER|Pickled pink slices served on the side", "SOY|Sauce for dipping", "ROLL|Wrapped tube",
@@ -403,7 +403,7 @@ LEVELS = [
                 "MENU|List of dishes", "COUNTER|Bar you sit at", "SLICE|Thin piece", "BELT|Conveyor loop"]),
     # 38
     dict(theme="Cherry blossom",
-         groups=[(["CHERRY", "TREE"], "Spring bloomer of Japanese parks"),
+         groups=[(["CHERRY", "TREE"], "Flowering sight in Japanese parks"),
                  (["PINK", "PETALS"], "Soft colourful parts of a flower"),
                  (["SPRING"], "Season of new growth"),
                  (["PICNIC"], "Meal eaten outdoors")],
@@ -458,3 +458,44 @@ LEVELS = [
                 "TAXI|Car for hire", "BAR|Place for a drink", "MICROPHONE|Device you sing into",
                 "BRIGHT|Full of light", "SUSHI|Rice with raw fish"]),
 ]
+
+# More themed across words, so the fill leans on the theme before the general list.
+EXTRA = {
+    4: ["GUIDEBOOK|Handbook for visitors to a city", "QUEUE|Line of people waiting", "STROLL|Leisurely walk"],
+    5: ["FRIES|Thin potato sticks, American style", "SHAKE|Thick milky drink", "BUN|Soft bread roll", "WRAP|Tortilla rolled around a filling"],
+    6: ["BRIEFCASE|Bag for office papers", "TRAM|Street railway car", "MAP|Drawing that shows the way", "RAIL|Steel track", "STOP|Halt on a route"],
+    7: ["SAND|Tiny grains on the shore", "SUNBURN|Sore red skin after a day at the seaside", "ICE LOLLY|Frozen treat on a stick", "OCEAN|Vast body of salt water", "DIVE|Plunge head first", "ROCK POOL|Pond left by the tide"],
+    8: ["FLOOD|Water over the land", "SPLASH|Sound of a jump into a puddle", "WINDOW|Glass pane with drops running down", "INDOORS|Inside the house"],
+    9: ["PANCAKE|Thin batter disc tossed on Shrove Tuesday", "OMELETTE|Beaten eggs cooked flat", "MUFFIN|Small sweet bun", "KIPPER|Smoked herring", "TOASTER|It browns your bread"],
+    10: ["CAMP|Site for tents", "FLASK|Bottle that keeps drinks hot", "WOODS|Small forest", "MARSHMALLOW|Soft sweet toasted on a stick", "OWL|Night bird that hoots", "CANOE|Light boat paddled on a lake"],
+    13: ["CROWD|Large mass of people", "COFFEE|Hot drink made from roasted beans", "PAPER|Morning news to read at the table", "SAUCER|Small plate under a cup", "TABLE|Furniture you eat at"],
+    14: ["BOAT|Vessel on the river", "TOURS|Guided visits", "PHOTO|Picture taken by a camera", "VIEWS|Scenes from a high place", "QUEUE|Line of people waiting", "SQUARE|Open space in a city", "CAFE|Small coffee shop"],
+    16: ["CAKE|Sweet baked treat", "CHOUX|Light pastry for profiteroles", "TRAY|Flat board for carrying", "PASTEL|Soft pale colour of the shells", "CHOCOLATE|Sweet made from cocoa"],
+    17: ["CANVAS|Cloth for painting on", "LOUVRE|Museum with a glass pyramid", "MASTER|Great artist", "PASTEL|Soft colour stick", "VARNISH|Clear glossy coat"],
+    19: ["SUNSET|Evening glow over the sea", "CASINO|Hall for games of chance", "CRUISE|Holiday on a ship", "SANDALS|Open summer shoes", "PORT|Harbour town", "SWIMSUIT|Outfit for the pool"],
+    20: ["ROSEMARY|Fragrant herb with needle leaves", "SCENT|Pleasant smell", "SUNNY|Bright and warm", "COTTAGE|Small country house", "BLOOM|Flower"],
+    21: ["WINERY|Place where grapes are pressed and bottled", "SIP|Drink slowly", "CORKSCREW|Tool for opening a bottle", "PICNIC|Meal eaten outdoors", "CHATEAU|French country mansion"],
+    22: ["FIREWORKS|Bursts of light in the night sky", "TRUMPET|Brass instrument", "PETALS|Parts of a rose", "JUGGLER|Performer who keeps balls in the air", "CLOWN|Funny circus performer", "HATS|Things worn on heads"],
+    24: ["LEMONS|Sour yellow fruits", "FIGS|Sweet fruits full of tiny seeds", "PLUMS|Purple fruits with stones", "BAG|Sack for carrying shopping", "CHANGE|Coins handed back", "CRATE|Wooden box for fruit"],
+    25: ["SPEAR|Long throwing weapon", "EMPEROR|Ruler of an empire", "AQUEDUCT|Channel carrying water on arches", "SANDALS|Open leather shoes", "HELMET|Hard hat for battle", "MARBLE|Polished stone", "VILLA|Large country house"],
+    27: ["NICKEL|Coin metal", "PIAZZA|Italian square", "SPLASH|Sound of a drop into water", "SCULPTOR|Maker of statues", "BAROQUE|Ornate style of the seventeenth century", "SPOUT|Pipe that water gushes from"],
+    29: ["PAINTER|Artist", "CROSS|Shape like a plus sign", "BELLS|They ring in a tower", "PRAYER|Words spoken to heaven", "ROME|Italian capital", "GUARDS|Men on watch in striped uniforms"],
+    30: ["VESPA|Italian brand of scooter", "ESPRESSO|Small strong coffee", "TRAVEL|Go on a journey", "PASSPORT|Document for crossing borders", "SUNNY|Bright and warm"],
+    31: ["SAIL|Sheet of canvas on a mast", "HAT|You wear it on your head", "ROWER|Person at the oars", "CURRENT|Flow of water", "TIDE|Rise and fall of the sea"],
+    32: ["SEQUINS|Shiny discs sewn on a dress", "MYSTERY|Something unexplained", "BALLROOM|Large hall for dancing", "WALTZ|Dance in three time", "PARADE|Procession"],
+    33: ["MURANO|Island of glassmakers", "SPARKLE|Glitter", "JUG|Pitcher for water", "GOBLET|Stemmed drinking cup", "AMBER|Orange-yellow colour", "HOT|Very warm", "TONGS|Tool for gripping"],
+    35: ["SAND|Tiny grains on the shore", "EEL|Snake-like fish", "SHALLOW|Not deep", "BOATMAN|Person who steers a small craft", "SPRAY|Fine mist off the waves"],
+    36: ["SILVER|Shiny grey precious metal", "VELVET|Soft fabric with a pile", "BAZAAR|Eastern market", "BARTER|Swap goods", "SAFFRON|Costly yellow spice", "NUTMEG|Spice grated on custard", "RICHES|Great wealth"],
+    37: ["EEL|Snake-like fish", "MISO|Soybean paste stirred into soup", "NORI|Dried sheets of seaweed", "CUCUMBER|Green vegetable in a roll", "SAUCE|Liquid for dipping"],
+    38: ["BLOSSOMS|Flowers on a tree", "PONDS|Small still waters", "PETAL|Part of a flower", "SUNSHINE|Light of a fine day", "PICNICS|Meals eaten outdoors", "BLOOMS|Flowers"],
+    39: ["STEEP|Rising sharply", "HEIGHT|How high something is", "SNOW|White flakes", "TOP|Highest point", "PATH|Track for walkers", "SUN|Star at the centre of our solar system"],
+    42: ["ROBOT|Machine that acts like a person", "MANGA|Japanese comic", "SHRINE|Holy place", "LATE|After the proper time", "NEON|Glowing gas in signs"],
+}
+EXTRA[19].append("SEA VIEW|Outlook from a hotel room on the front")
+EXTRA[34] = ["OPERA HOUSE|Theatre built for sung drama", "BOX OFFICE|Where seats are sold"]
+EXTRA[36].append("SILK ROAD|Old trade route to China")
+EXTRA[37].append("SOY SAUCE|Salty dark dip")
+EXTRA[40] = ["FIRST CLASS|Best carriage on the train"]
+EXTRA[26] = ["TABLE WINE|Everyday bottle for dinner", "PIZZERIA|Restaurant with a wood-fired oven"]
+for _lv, _words in EXTRA.items():
+    LEVELS[_lv - 1]["words"].extend(_words)

@@ -155,3 +155,33 @@ TEST(FrameLoop, RunStopsAtAQuitRequestAndSignalsQuit) {
     EXPECT_FALSE(FrameLoop::QuitRequested());
     FrameLoop::RemoveHandler(id);
 }
+
+// While work waits for the next frame, frames run at once and say so; a probe that is gone or
+// says no leaves the frames to their pace.
+TEST(FrameLoop, FramesRunAtOnceWhileAProbeSaysWorkWaits) {
+    Time::SetClock(nullptr);
+    FrameLoop::SetTargetFrameRate(1000);  // paced frames, but short ones
+    std::vector<bool> hurried;
+    int waiting = 3;
+    int probe = FrameLoop::AddHurryProbe([&] { return waiting > 0; });
+    int never = FrameLoop::AddHurryProbe([] { return false; });
+    int id = FrameLoop::AddHandler(FrameStage::Update, [&] {
+        hurried.push_back(FrameLoop::IsHurried());
+        --waiting;
+        if (hurried.size() == 5) FrameLoop::RequestQuit();
+    });
+    FrameLoop::Run();
+    EXPECT_EQ(hurried, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_FALSE(FrameLoop::IsHurried()) << "outside Run no frame is hurried";
+
+    FrameLoop::ResetQuit();
+    FrameLoop::RemoveHurryProbe(probe);
+    waiting = 10;
+    hurried.clear();
+    FrameLoop::Run();
+    EXPECT_EQ(hurried, std::vector<bool>(5, false)) << "a removed probe is not asked";
+    FrameLoop::ResetQuit();
+    FrameLoop::RemoveHurryProbe(never);
+    FrameLoop::RemoveHandler(id);
+    FrameLoop::SetTargetFrameRate(60);
+}

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
+#include "services/PromoteVideoDialog.h"
 #include "framework/fly/MessageNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
@@ -142,7 +143,8 @@ struct WindowList {
 // Every window that declares its children; a new window adds itself here.
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
-                                   Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon>;
+                                   Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
+                                   PromoteVideoDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 

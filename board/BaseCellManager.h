@@ -1,0 +1,154 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BaseWord.h"
+#include "board/GameEntity.h"
+#include "engine/scene/Vector.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class GridLayoutGroup;
+class RectTransform;
+}  // namespace Engine
+
+class BaseCell;
+class BaseWord;
+class BaseWordFocusBox;
+class CellsScrollRect;
+class ThemedPuzzleNormalWord;
+
+// The board of any crossword: its words in board order, the current word and cell, and the scroll
+// view that shows the grid. The game's board derives from it; each virtual operation keeps its slot.
+class BaseCellManager : public GameEntity {
+public:
+    // Per-word counters for the analytics rows; a completed word zeroes them.
+    struct DataForReport {
+        int Hint1 = 0, Hint2 = 0, Hint3 = 0, Hint4 = 0, WrongTimes = 0;
+    };
+    using Callback = std::function<void()>;
+    using WordList = std::vector<BaseWord*>;
+
+    BaseCellManager();
+    ~BaseCellManager() override;
+
+    // ---- virtual operations, in slot order
+    virtual void Init();
+    virtual void SetCurCell(BaseCell* cell);
+    virtual void MoveCellCenter(BaseCell* cell, Callback callback);
+    virtual void PlayEnterAniOver();
+    virtual void SetCurWord(BaseWord* word);
+    virtual void InitCells() {}
+    virtual void InitVerticalWordGroupInfo() {}
+    virtual void PlayEnterAni();
+    virtual void PlayExitAni() { DisAppear(); }
+    virtual std::string GetCellResName() const { return {}; }
+    virtual int GetRowCellCount() const { return 5; }
+    virtual int GetRowCount() const { return 0; }
+    virtual void AdjustRect();
+    virtual void InputLetter(const std::string& letter);
+    virtual void FocusOneNotFilledWord();
+    virtual bool CheckIsFull() const;
+    virtual void OnClickChangeWord(bool next);
+    virtual void OnWordWrong(BaseWord* word, const std::string& wrongword);
+    virtual void OnCompleteOneWord(BaseWord* /*word*/, bool /*playAni*/, Callback /*overCallback*/) {}
+    virtual void SpecialProcess(const WordList& /*words*/, Callback /*overCallback*/) {}
+    virtual void ReportRightWords(const WordList& /*words*/) {}
+    virtual bool NewFlyCell() { return false; }
+    virtual void CheckGame() {}
+    virtual void CheckMultiWord(BaseWord* /*excludeWord*/, bool /*playAni*/, BaseWord* /*skipAniWord*/,
+                                Callback /*overCallback*/) {}
+    virtual void OnWordCompleted(const WordList& /*words*/) { ReportData = {}; }
+    virtual void RecoveryLastProgress() {}
+    virtual void OnGameCompleted() {}
+    virtual void OnAnswerCorrectAniOver(const WordList& /*words*/) {}
+    virtual void CacheLevelProgress() {}
+    virtual void ClearLevelProgress();
+    virtual void Appear() {}
+    virtual void DisAppear() {}
+    virtual void OnAnswerAniOver(const WordList& /*words*/) {}
+    virtual WordList GetNotCompleteWord() const;
+    virtual WordList GetSpecialWords() const { return {}; }
+    virtual BaseWord* HintSelectWord(Engine::Vector3 /*pos*/, bool /*skipHint2*/) { return nullptr; }
+    virtual BaseCell* HintSelectCell(Engine::Vector3 /*pos*/) { return nullptr; }
+    virtual void PlayCompleteVerticalAnimation(const WordList& /*words*/) {}
+    virtual void HintByAnswer(const WordList& /*words*/) {}
+    virtual WordList ChooseBeeWords(const WordList& /*words*/, int /*count*/) { return {}; }
+    virtual void UseBee(Callback callback) {
+        if (callback) callback();
+    }
+    virtual WordList GetInViewWords() const { return WordList(wordList.begin(), wordList.end()); }
+
+    // ---- scrolling
+    Engine::Tween ScrollContentLocalMoveY(float y, float duration);
+    void StopCellMove();
+    void PlayPreviewAni(Callback aniOverCallback);
+    Engine::Vector3 GetCenterPosition() const;
+
+    // ---- queries
+    BaseWord* CurWord() const { return curWord; }
+    BaseCell* CurCell() const { return m_CurCell; }
+    BaseCell* LastClickCell() const { return m_LastClickCell; }
+    void SetLastClickCell(BaseCell* cell) { m_LastClickCell = cell; }
+    const std::vector<BaseWord*>& Words() const { return wordList; }
+    int RowCellCount() const { return rowCellCount; }
+    int WrongTimes() const { return ReportData.WrongTimes; }
+    int ValidCellCount() const;
+    bool IsCurWord(const BaseWord* word) const { return word && word == curWord; }
+    float CellSize() const { return cellSize; }
+    float EffectScale() const { return effectScale; }
+    float ViewPortHeight() const { return viewPortHeight; }
+    float ContentHeight() const { return contentHeight; }
+    float MaxDeltaY() const { return maxDeltaY; }
+    float GridTop() const { return gridTop; }
+    float TargetPosY() const { return targetPosY; }
+    float LineSpace() const { return lineSpace; }
+    const std::vector<BaseCell*>& AllCells() const { return allCells; }
+    CellsScrollRect* ScrollRect() const;
+    Engine::RectTransform* ScrollContent() const;
+    Engine::GridLayoutGroup* GridLayout() const;
+    BaseWordFocusBox* FocusWordFlag() const;
+    const std::vector<BaseWordFocusBox*>& FocusWordFlagList() const { return focusWordFlagList; }
+
+    // Fields: "scrollContent", "gridLayout", "focusWordFlag" (paths).
+    void Load(const Engine::Json& json, Engine::LoadContext& context) override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    DataForReport ReportData;
+    bool GameFinished = false;
+
+protected:
+    // Plays the board's entry scroll through the preview.
+    void StartEntry();
+    void ClearData();
+
+    Engine::Ref<CellsScrollRect> scrollRect;
+    Engine::Ref<Engine::RectTransform> scrollViewport;
+    Engine::Ref<Engine::RectTransform> scrollContent;
+    Engine::Ref<Engine::GridLayoutGroup> gridLayout;
+    Engine::Ref<BaseWordFocusBox> focusWordFlag;
+    Engine::NotCloned<std::vector<BaseWordFocusBox*>> focusWordFlagList;
+    BaseWord* curWord = nullptr;
+    // The board owns its words; wordList views them in board order.
+    Engine::NotCloned<std::vector<std::unique_ptr<BaseWord>>> m_OwnedWords;
+    Engine::NotCloned<std::vector<BaseWord*>> wordList;
+    Engine::NotCloned<std::vector<BaseCell*>> allCells;
+    BaseCell* m_CurCell = nullptr;
+    BaseCell* m_LastClickCell = nullptr;
+    int rowCellCount = 0;
+    float cellSize = 0;
+    float effectScale = 1;
+    float viewPortHeight = 0;
+    float contentHeight = 0;
+    float lineSpace = 20;
+    float maxDeltaY = 0;
+    float gridTop = 0;
+    float targetPosY = 0;
+    float m_GridOffset = 0;  // g: the grid's top edge below its anchor
+    Engine::Tween cellMoveTweener;
+    Engine::Sequence m_Preview;
+};

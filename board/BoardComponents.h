@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the board's components that view templates carry (cells, the board, its scroll view,
+// the word frames and split marks). Called with the game's other components; harmless twice.
+void RegisterBoardComponents();

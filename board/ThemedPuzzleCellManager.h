@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "board/BaseCellManager.h"
+#include "board/BoardRules.h"
+#include "framework/GameTypes.h"
+#include "services/BQReport.h"
+
+struct ThemedPuzzleLevel;
+class ThemedPuzzleCell;
+class ThemedPuzzleNormalWord;
+
+// The game's board: built from a level record, with vertical groups that are judged together and
+// steer the focus.
+class ThemedPuzzleCellManager : public Engine::ComponentBase<ThemedPuzzleCellManager, BaseCellManager> {
+public:
+    using GroupWords = std::vector<ThemedPuzzleNormalWord*>;
+
+    // ---- replaced operations
+    void Init() override;
+    void PlayEnterAniOver() override;
+    void SetCurWord(BaseWord* word) override;
+    void InitCells() override;
+    void InitVerticalWordGroupInfo() override;
+    std::string GetCellResName() const override { return "ThemedPuzzle/ThemedPuzzleCell"; }
+    int GetRowCellCount() const override;
+    int GetRowCount() const override;
+    void AdjustRect() override;
+    void FocusOneNotFilledWord() override;
+    void OnClickChangeWord(bool next) override;
+    void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
+    WordList GetInViewWords() const override;
+    virtual void OnScrollEndDrag();
+
+    // ---- vertical groups
+    GroupWords GetOtherVerticalWordByGroup(const ThemedPuzzleNormalWord* curWord, int group) const;
+    bool CheckVerticalWordGroupHasEmptyCells(const ThemedPuzzleNormalWord* curWord) const;
+    bool CheckVerticalWordGroupAnswerIsAllRight(const ThemedPuzzleNormalWord* word) const;
+    void CheckVerticalWordGroupAnswer(ThemedPuzzleNormalWord* word);
+    // The group's words in place order (empty for group 0 or an unknown group).
+    const GroupWords& GroupOf(int group) const;
+    const std::map<int, GroupWords>& VerticalWordGroupDic() const { return verticalWordGroupDic; }
+
+    // ---- focus
+    void FocusFirstHorizontalWord();
+    void FocusLastHorizontalWord();
+    void FocusOneNotFilledHorizontalWord();
+    void FocusOneNotFilledVerticalWord();
+    void FocusNotCompleteGroupWord(ThemedPuzzleNormalWord* word);
+    ThemedPuzzleNormalWord* GetNextVerticalGroupNotCompleteWord(const ThemedPuzzleNormalWord* word) const;
+    ThemedPuzzleNormalWord* GetPreVerticalGroupNotCompleteWord(const ThemedPuzzleNormalWord* word) const;
+    ThemedPuzzleNormalWord* GetNextVerticalGroupCompleteWord(const ThemedPuzzleNormalWord* word) const;
+    ThemedPuzzleNormalWord* GetPreVerticalGroupCompleteWord(const ThemedPuzzleNormalWord* word) const;
+    void SetOtherFocusWordFlag(const GroupWords* words);
+    // Raises "WordChange" for an automatic move.
+    static void RaiseWordChange(BQReport::ClickType clickType, BaseWord* now, BaseWord* before);
+
+    // The words as the navigation rules see them, in board order.
+    std::vector<BoardRules::NavWord> NavWords() const;
+    ThemedPuzzleNormalWord* WordAt(int index) const;
+
+    // ---- queries
+    bool CurSelHorizontalWord() const { return m_CurSelHorizontalWord; }
+    ThemedPuzzleCell* GetCellByPos(int row, int col) const;
+    const std::shared_ptr<ThemedPuzzleLevel>& Level() const { return level; }
+    GameMode Mode() const { return m_Mode; }
+    int RowCountInView() const { return rowCountInView; }
+    int AroundRowOffset() const { return aroundRowOffset; }
+    float OriginalContentHight() const { return originalContentHight; }
+    bool IsCanCheckOperate() const { return isCanCheckOperate; }
+    bool IsOperated() const { return isOperated; }
+    // The cell's first redraw after the entry scroll reports the first player action, once.
+    bool TakeFirstOperation();
+    // While the grid is built its cells are drawn once at the end, not once per word.
+    bool IsBuilding() const { return m_Building; }
+
+    // ---- scroll data
+    void ChangeScrollRectData(float delta);
+    void ChangeScrollRect(float delta);
+
+    // Gives every cell back to the pool (see BaseGameManager::Teardown); a second call does nothing.
+    void ReleaseCells();
+
+    bool IsHaveVerticalCoinWord = false;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void BuildGrid(const BoardRules::BoardPlan& plan, const Engine::GameObject& cellTemplate);
+    void ReportBuildFailure(const std::string& message);
+    void SelectWord(ThemedPuzzleNormalWord* word, bool focusFirst);
+
+    std::shared_ptr<ThemedPuzzleLevel> level;
+    // Weak, so a cell view destroyed from outside reads as missing instead of dangling.
+    Engine::NotCloned<std::vector<std::vector<Engine::Ref<ThemedPuzzleCell>>>> cellArray;
+    Engine::NotCloned<std::map<int, GroupWords>> verticalWordGroupDic;
+    float originalContentHight = 0;
+    bool isOperated = false;
+    bool isCanCheckOperate = false;
+    bool m_CurSelHorizontalWord = true;
+    int rowCountInView = 0;
+    int aroundRowOffset = 0;
+    GameMode m_Mode = GameMode::Main;
+    bool m_Building = false;
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/CellLetter.h"
+#include "board/CellsScrollRect.h"
+#include "board/ThemedPuzzleCell.h"
+#include "board/ThemedPuzzleCellManager.h"
+#include "board/WordFocusBox.h"
+#include "board/WordSpit.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/ViewTemplate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/framework/ui/UITestEnv.h"
+
+namespace {
+
+struct TemplateCase {
+    std::string address;
+    std::function<void(const Engine::GameObject&)> check;
+};
+
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.address; }
+
+void CheckCell(const Engine::GameObject& root) {
+    auto* cell = root.GetComponent<ThemedPuzzleCell>();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->content && cell->bgImage && cell->letterText && cell->numText && cell->OffsetTrans &&
+                cell->beeCoinImg && cell->coinImg && cell->_CanvasGroup && cell->cellAnimator);
+    EXPECT_EQ(cell->letterText->letterSprites.size(), 26u);
+    for (auto& sprite : cell->letterText->letterSprites) EXPECT_TRUE(sprite);
+    for (auto* sprite : {&cell->bg_sprite_disable, &cell->bg_sprite_normal, &cell->bg_sprite_verticall,
+                         &cell->bg_sprite_vertical2, &cell->bg_sprite_vertical3, &cell->bg_sprite_vertical4,
+                         &cell->bg_sprite_vertical5, &cell->bg_sprite_vertical6, &cell->bg_sprite_filled,
+                         &cell->bg_sprite_focus, &cell->bg_sprite_error, &cell->bg_sprite_hint_select,
+                         &cell->bg_sprite_flyCell, &cell->bg_sprite_vertical_word})
+        EXPECT_TRUE(*sprite);
+    for (auto* fx : {&cell->EffectTemplate_Correct, &cell->EffectTemplate_Trail, &cell->EffectTemplate_Hint1,
+                     &cell->EffectTemplate_Hint3, &cell->EffectTemplate_Hint4, &cell->EffectTemplate_Hint4Correct,
+                     &cell->EffectTemplate_Hint4End, &cell->EffectTemplate_FlyMark, &cell->EffectTemplate_CorrectVertical})
+        EXPECT_TRUE(*fx);
+    auto& controller = cell->cellAnimator->Controller();
+    ASSERT_TRUE(controller);
+    for (const char* trigger : {"correct", "wrong", "fly"}) EXPECT_TRUE(controller->HasTrigger(trigger)) << trigger;
+    EXPECT_EQ(root.ChildCount(), 1u) << "copies keep only the first child: everything sits under it";
+    EXPECT_TRUE(root.GetTransform()->Find("Offset/Content"));
+}
+
+std::function<void(const Engine::GameObject&)> Effect(float length) {
+    return [length](const Engine::GameObject& root) {
+        auto* particles = root.GetComponentInChildren<Engine::ParticleSystem>(true);
+        ASSERT_TRUE(particles);
+        EXPECT_NEAR(particles->Duration(), length, 1e-4);
+        auto* image = root.GetComponentInChildren<Engine::Image>(true);
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(image->RaycastTarget()) << "an effect never takes a tap meant for its cell";
+    };
+}
+
+void CheckBoard(const Engine::GameObject& root) {
+    auto* boardNode = root.GetTransform()->Find("Board");
+    ASSERT_TRUE(boardNode);
+    auto* board = boardNode->GetComponent<ThemedPuzzleCellManager>();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(board->ScrollContent() && board->GridLayout() && board->FocusWordFlag());
+    auto* viewport = board->ScrollContent()->GetTransform()->Parent();
+    ASSERT_TRUE(viewport && viewport->Parent());
+    EXPECT_TRUE(viewport->Parent()->GetComponent<CellsScrollRect>()) << "the scroll view on the viewport's parent";
+    auto* grid = board->GridLayout();
+    EXPECT_EQ(grid->Spacing().x, 0);
+    EXPECT_EQ(grid->Padding().left + grid->Padding().right, 0) << "no horizontal insets";
+    EXPECT_GE(board->FocusWordFlag()->GetTransform()->ChildCount(), 1u) << "the frame's content child";
+    for (const char* path : {"Board/BeeStrip", "Board/PraiseBanner", "BanClickPanel"})
+        EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
+    auto* panel = root.GetTransform()->Find("BanClickPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->GetComponent<Engine::Image>()) << "the blocking panel takes the taps";
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+void CheckWordSplit(const Engine::GameObject& root) {
+    auto* mark = root.GetComponent<WordSpit>();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->top && mark->bottom);
+}
+
+void CheckCoin(const Engine::GameObject& root) { EXPECT_TRUE(root.GetComponent<Engine::Image>()); }
+
+class BoardTemplates : public UITestEnv, public ::testing::WithParamInterface<TemplateCase> {
+protected:
+    bool WantsOverlay() const override { return false; }
+};
+
+TEST_P(BoardTemplates, EveryLookedUpPathAndBoundFieldExists) {
+    std::string error;
+    auto tpl = Engine::Assets::LoadNow<Engine::ViewTemplate>(GetParam().address, &error);
+    ASSERT_TRUE(tpl) << error;
+    GetParam().check(tpl->Root());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, BoardTemplates,
+    ::testing::Values(TemplateCase{"ThemedPuzzle/ThemedPuzzleCell", CheckCell},
+                      TemplateCase{"ThemedPuzzlePad/ThemedPuzzlePadCell", CheckCell},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Correct", Effect(0.667f)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_CorrectVertical", Effect(0.667f)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Trail", Effect(3)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Hint_1", Effect(0.833f)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Hint_3", Effect(1.25f)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4", Effect(1)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4Correct", Effect(0.667f)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4End", Effect(1)},
+                      TemplateCase{"ThemedPuzzle/Effects/FX_FlyMark", Effect(5)},
+                      TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckBoard},
+                      TemplateCase{"Common/WordSplit", CheckWordSplit},
+                      TemplateCase{"Basic/UIcoinFly", CheckCoin}),
+    [](const ::testing::TestParamInfo<TemplateCase>& info) {
+        std::string name = info.param.address;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+}  // namespace
