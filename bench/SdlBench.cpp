@@ -25,7 +25,6 @@
 #include "engine/tween/Tweens.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
-#include "framework/AppPaths.h"
 #include "framework/DataMgr.h"
 #include "framework/LocalData.h"
 #include "framework/LoginScene.h"

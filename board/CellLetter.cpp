@@ -49,8 +49,8 @@ void CellLetter::Load(const Engine::Json& json, Engine::LoadContext& context) {
     Component::Load(json, context);
     context.Link(targetImg, *this, json, "targetImg");
     letterSprites.clear();
-    if (const Engine::Json* it = Engine::JsonFields::Find(json, "letterSprites"); it && it->is_array()) {
-        for (auto& entry : *it) {
+    if (const Engine::Json* list = Engine::JsonFields::Find(json, "letterSprites"); list && list->is_array()) {
+        for (auto& entry : *list) {
             std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
             auto sprite = name.empty() ? nullptr : Engine::SpriteLibrary::Find(name);
             if (!sprite) context.AddError("CellLetter: no letter picture \"" + name + "\"");

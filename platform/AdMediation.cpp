@@ -28,8 +28,10 @@ public:
 };
 
 std::unique_ptr<AdMediation>& Slot() {
-    static std::unique_ptr<AdMediation> service = std::make_unique<NoAdMediation>();
-    return service;
+    // Never destroyed: a service may unhook itself from the frame loop, itself a static whose end
+    // at exit may come first.
+    static auto* service = new std::unique_ptr<AdMediation>(std::make_unique<NoAdMediation>());
+    return *service;
 }
 
 }  // namespace

@@ -40,10 +40,8 @@ struct LoopState {
 };
 
 LoopState& State() {
-    // Never destroyed: services installed in statics remove their handlers when they go at exit,
-    // which may be after this state would have gone.
-    static LoopState* s = new LoopState();
-    return *s;
+    static LoopState s;
+    return s;
 }
 
 void RunStage(FrameStage stage) {

@@ -293,7 +293,11 @@ TEST(FocusChoices, InReviewAndOutOfRangePlaces) {
 TEST(GridPlan, EveryShippedLevelPlansWithCrossingsThatAgree) {
     int levels = 0;
     for (auto& entry : std::filesystem::directory_iterator(CLUEWAY_SOURCE_DIR "/assets/Levels")) {
-        if (entry.path().extension() != ".txt") continue;  // the folder's README
+        // Level files are named by their id; anything else in the folder (notes) is no level.
+        std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".txt" || stem.empty() ||
+            !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
