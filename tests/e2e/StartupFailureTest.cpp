@@ -62,12 +62,7 @@ protected:
 
 TEST_P(StartupFailureTest, TellsThePlayerOnScreenLogsWhyAndEndsWithAFailureStatus) {
     Framework::CommonUtil::OverrideDebugBuild(false);  // the release log must carry the reason too
-    Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-    Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-    Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-    auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-    auto* crash = reporter.get();
-    Platform::CrashReporter::Install(std::move(reporter));
+    auto* crash = harness->Fakes().crash;
     if (GetParam().returning) Engine::Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
     ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
 

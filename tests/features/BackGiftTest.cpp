@@ -56,9 +56,7 @@ protected:
     void SetUp() override {
         RewardTestEnv::SetUp();
         if (HasFatalFailure()) return;
-        auto fake = std::make_unique<Platform::FakeLocalNotifications>();
-        notes = fake.get();
-        Platform::LocalNotifications::Install(std::move(fake));
+        notes = fakes.notifications;
     }
     void SetRemote(bool open, const std::string& hours = "72") {
         auto* remote = dynamic_cast<Platform::RemoteConfigFake*>(&Platform::RemoteConfig::Get());

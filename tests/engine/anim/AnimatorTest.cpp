@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -36,8 +37,6 @@ const char* Controller = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         std::string error;
         controller = AnimatorController::FromJson("Test.controller.json", Json::parse(Controller), error);
         ASSERT_TRUE(controller) << error;
@@ -47,15 +46,11 @@ protected:
         animator->SetController(controller);
     }
     void TearDown() override { Scene::DestroyAll(); }
-    void RunFor(double seconds) {
-        for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
+    void RunFor(double seconds) { frames.RunFor(seconds); }
     float Scale() const { return view->GetTransform()->LocalScale().x; }
 
-    std::shared_ptr<ManualClock> clock;
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
     std::shared_ptr<AnimatorController> controller;
     GameObject* view = nullptr;
     GameObject* panel = nullptr;
@@ -147,8 +142,7 @@ TEST_F(AnimatorTest, DestroyingTheAnimatedChildOrTheViewMidStateIsSafe) {
 }
 
 TEST(ParticleSystem, TracksTheTimeOfARunAndEndsUnlessItLoops) {
-    auto clock = std::make_shared<ManualClock>();
-    Time::SetClock(clock);
+    FrameStepper frames;
     auto* go = GameObject::Create("Fx");
     auto* once = go->AddComponent<ParticleSystem>();
     EXPECT_TRUE(once->IsPlaying()) << "plays on awake";
@@ -156,10 +150,7 @@ TEST(ParticleSystem, TracksTheTimeOfARunAndEndsUnlessItLoops) {
     once->SetDuration(0.5f);
     auto* looping = go->AddComponent<ParticleSystem>();
     looping->SetDuration(0.5f);
-    for (int i = 0; i < 45; ++i) {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    frames.Step(45);
     EXPECT_FALSE(once->IsPlaying());
     EXPECT_TRUE(looping->IsPlaying());
     EXPECT_NEAR(looping->Time(), 0.25f, 1e-3f);

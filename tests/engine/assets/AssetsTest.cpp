@@ -11,6 +11,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -19,23 +20,17 @@ namespace {
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         Assets::SetRoot(CLUEWAY_SOURCE_DIR "/tests/fixtures/assets");
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
+    void Frames(int n) { frames.Step(n); }
     void Init() {
         auto t = Assets::Initialize();
         Frames(1);
         ASSERT_TRUE(t.IsDone());
         ASSERT_TRUE(t.Result());
     }
-    std::shared_ptr<ManualClock> clock;
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
 };
 
 }  // namespace

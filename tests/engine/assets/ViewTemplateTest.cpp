@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -30,21 +31,15 @@ namespace {
 class ViewTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         Assets::SetRoot(CLUEWAY_SOURCE_DIR "/tests/fixtures/assets");
         auto init = Assets::Initialize();
         Frames(1);
         ASSERT_TRUE(init.Result());
     }
     void TearDown() override { Scene::DestroyAll(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
-    std::shared_ptr<ManualClock> clock;
+    void Frames(int n) { frames.Step(n); }
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
 };
 
 // Builds a template from text, as the loader would.

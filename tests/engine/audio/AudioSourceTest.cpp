@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -22,8 +23,6 @@ std::shared_ptr<AudioClip> Clip(const char* name, double seconds) {
 class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         backend = std::make_shared<RecordingAudioBackend>();
         Audio::SetBackend(backend);
         std::string error;
@@ -36,13 +35,9 @@ protected:
         source->SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
     }
     void TearDown() override { Scene::DestroyAll(); }
-    void RunFor(double seconds) {
-        for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
-    std::shared_ptr<ManualClock> clock;
+    void RunFor(double seconds) { frames.RunFor(seconds); }
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
     std::shared_ptr<RecordingAudioBackend> backend;
     std::shared_ptr<AudioMixer> mixer;
     AudioSource* source = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -61,18 +62,12 @@ std::shared_ptr<AudioClip> Clip(const char* name, double seconds) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         backend = std::make_shared<RecordingAudioBackend>();
         Audio::SetBackend(backend);
     }
-    void RunFor(double seconds) {
-        for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
-    std::shared_ptr<ManualClock> clock;
+    void RunFor(double seconds) { frames.RunFor(seconds); }
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
     std::shared_ptr<RecordingAudioBackend> backend;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -17,20 +18,14 @@ namespace {
 class TransformTweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
         root = GameObject::Create("Root", nullptr, TransformKind::Rect);
         node = GameObject::Create("Node", root->GetTransform(), TransformKind::Rect);
         rect = node->GetRectTransform();
     }
     void TearDown() override { Scene::DestroyAll(); }
-    void RunFor(double seconds) {
-        for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
-    std::shared_ptr<ManualClock> clock;
+    void RunFor(double seconds) { frames.RunFor(seconds); }
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
     GameObject* root = nullptr;
     GameObject* node = nullptr;
     RectTransform* rect = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/FrameStepper.h"
 
 using namespace Engine;
 
@@ -16,20 +17,11 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clock = std::make_shared<ManualClock>();
-        Time::SetClock(clock);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            FrameLoop::Tick();
-        }
-    }
-    // Seconds of frames at 60 per second.
-    void RunFor(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    void Frames(int n) { frames.Step(n); }
+    void RunFor(double seconds) { frames.RunFor(seconds); }
 
-    std::shared_ptr<ManualClock> clock;
+    FrameStepper frames;
+    std::shared_ptr<ManualClock> clock = frames.ClockPtr();
 };
 
 }  // namespace
