@@ -24,10 +24,6 @@ namespace Game {
 
 namespace {
 
-// The same stall limits as the picture downloader: a host that stops answering must not keep a
-// version "being fetched" for the whole run.
-constexpr double kConnectTimeoutSeconds = 20;
-constexpr long kLowSpeedSeconds = 30;
 constexpr int kPictureRetries = 3;
 
 using Framework::PrefUtil;
@@ -112,8 +108,8 @@ Engine::Routine ThemePuzzleRemoteDataFetcher::FetchLevel(int levelID) {
 
     const std::string folder = LevelFolder(levelID, version);
     auto request = Engine::HttpRequest::Get(folder + "level.txt")
-                       .WithConnectTimeout(kConnectTimeoutSeconds)
-                       .WithLowSpeedLimit(1, kLowSpeedSeconds)
+                       .WithConnectTimeout(s_ConnectSeconds)
+                       .WithLowSpeedLimit(1, s_LowSpeedSeconds)
                        .WithMaxBodyBytes(LevelReader::kMaxTextBytes);
     WebRequestPtr answer;
     try {
@@ -164,6 +160,7 @@ Engine::Routine ThemePuzzleRemoteDataFetcher::FetchLevel(int levelID) {
     }
 
     auto downloader = std::make_shared<ImageDownloader>(kPictureRetries);
+    downloader->SetStallLimits(s_ConnectSeconds, s_LowSpeedSeconds);
     auto arrived = std::make_shared<size_t>(0);
     const size_t expected = names.size();
     downloader->OnErrorMessage().Add([this, levelID, version](std::string error) { Failed(levelID, version, error); });

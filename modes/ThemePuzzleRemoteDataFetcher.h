@@ -32,6 +32,13 @@ public:
     static std::string PictureUrl(int levelId, int version, const std::string& name);
     static std::string FormatLevelKey(int levelID);
 
+    // How long the level file's connection may take to open, and how long it may deliver nothing,
+    // before the attempt fails (20 s and 30 s unless set).
+    static void SetStallLimits(double connectSeconds, long lowSpeedSeconds) {
+        s_ConnectSeconds = connectSeconds;
+        s_LowSpeedSeconds = lowSpeedSeconds;
+    }
+
     // Starts, without waiting, the fetch of the current city's levels and the next city's.
     void StartFetchCurAndNextCityLevels();
     int FetchCount() const { return m_FetchCount; }
@@ -67,6 +74,10 @@ private:
     // The picture downloader of each level being fetched.
     std::map<int, std::shared_ptr<ImageDownloader>> m_Downloaders;
     int m_FetchCount = 0;
+    // The same stall limits as the picture downloader: a host that stops answering must not keep
+    // a version "being fetched" for the whole run.
+    static inline double s_ConnectSeconds = 20;
+    static inline long s_LowSpeedSeconds = 30;
 };
 
 }  // namespace Game
