@@ -5,6 +5,7 @@
 #include "engine/storage/PrefStore.h"
 #include "framework/DataMgr.h"
 #include "framework/PrefUtil.h"
+#include "framework/ResMgr.h"
 #include "modes/ThemePuzzleRemoteDataFetcher.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "tests/framework/DataTestEnv.h"
@@ -157,6 +158,34 @@ TEST_F(WorldProgressTest, RebusIdsMatchTheLevelsVersionAndPictures) {
     EXPECT_FALSE(ids.empty());
     read.level->version += 1;
     EXPECT_TRUE(ThemedPuzzleSystem::GetAllRebusId(*read.level).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The world as shipped ends in a country announced as coming soon, whose last level is the last
+// shipped level: winning it ends the world instead of reaching a level that does not exist.
+TEST_F(WorldProgressTest, TheShippedWorldEndsInAComingSoonCountryAtTheLastShippedLevel) {
+    auto countries = world->GetCountryConfigList();
+    auto cities = world->GetCityConfigList();
+    ASSERT_TRUE(countries && cities);
+    const auto& last = countries->back();
+    EXPECT_FALSE(last.CountryState);
+    EXPECT_EQ(world->GetLasCityId(), last.EndCity);
+    int lastLevel = cities->back().EndLevel;
+    EXPECT_EQ(cities->back().ID, last.EndCity);
+    for (int id = 1; id <= lastLevel; ++id) EXPECT_TRUE(LevelReader::ReadShipped(id)) << "level " << id;
+    EXPECT_FALSE(Framework::ResMgr::AssetExists(ThemedPuzzleSystem::GetLevelFile(0, lastLevel + 1)));
+
+    int lastCountry = last.ID, lastCity = last.EndCity;
+    const auto& city = (*cities)[size_t(lastCity) - 1];
+    std::vector<int> done;
+    for (int id = city.StartLevel; id < city.EndLevel; ++id) done.push_back(id);
+    Place(lastCountry, lastCity, city.EndLevel, done);
+    world->UpdateCurCountryAndCityLevelInfo();
+    EXPECT_EQ(world->themedPuzzleLevelState, ThemedPuzzleLevelState::End);
+    EXPECT_EQ(DataMgr::GameCityId(), lastCity);
 }
 
 }  // namespace
