@@ -10,6 +10,7 @@
 #include "features/HomeScene.h"
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
+#include "framework/LoadingUI.h"
 #include "framework/Main.h"
 #include "framework/PrefUtil.h"
 #include "framework/SceneMgr.h"
@@ -179,6 +180,22 @@ TEST_F(WorldEntryTest, ALevelWithNoCopyIsLoggedAndTakesThePlayerHome) {
     EXPECT_EQ(World().currentLevelID, 999);
     ASSERT_TRUE(RunUntilScene<HomeScene>());
     EXPECT_TRUE(Logged("Can't get local level data. Won't enter game level!!! level ID: 999"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldEntryTest, ADayNeverPlayedEntersNothing) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene<ThemedPuzzleScene>());
+    auto task = World().EnterDailyGame(Engine::DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Local));
+    EXPECT_EQ(World().gameMode, GameMode::Daily);
+    EXPECT_EQ(World().currentLevelID, 20260310);
+    ASSERT_TRUE(harness.RunUntil([&] { return task.IsDone(); }, 1));
+    EXPECT_EQ(task.Result(), nullptr);
+    EXPECT_FALSE(Game::LoadingUI::IsShown()) << "the blocker is gone";
+    EXPECT_FALSE(SceneMgr::IsSceneChanging());
 }
 
 }  // namespace
