@@ -21,9 +21,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/storage/PrefStore.h"
+#include "framework/AppPaths.h"
+#include "engine/tween/Tweens.h"
+#include "features/CommonRewardDialog.h"
+#include "features/HomeScene.h"
+#include "framework/DataMgr.h"
+#include "framework/LocalData.h"
 #include "framework/LoginScene.h"
+#include "framework/UIMgr.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
+#include "platform/DesktopStandIns.h"
 
 using namespace Engine;
 
@@ -140,7 +148,9 @@ const LoginBoot& BootToLogin() {
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
-        Game::BootGame(Game::BootOptions{folder});
+        Framework::AppPaths::SetPersistentDataPath(folder);
+        Platform::InstallDesktopStandIns(folder);
+        Game::BootGame();
         using Clock = std::chrono::steady_clock;
         auto ready = [] {
             return std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) &&
@@ -193,5 +203,60 @@ void BM_SdlFrameLoginUnchanged(benchmark::State& state) {
     sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
 }
 BENCHMARK(BM_SdlFrameLoginUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// From the login screen on to the home screen, with a reward dialog claimed on top of it whose
+// six icons fly to their counters and back for as long as the benchmark runs. False when it did
+// not get there.
+bool HomeWithRewardFlights() {
+    static bool ok = [] {
+        if (!BootToLogin().ok) return false;
+        // The home popups would open the sign-in board over the dialog.
+        Framework::DataMgr::localData->DailySignRefreshed = false;
+        Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None).Forget();
+        auto home = [] {
+            return std::dynamic_pointer_cast<HomeScene>(Framework::SceneMgr::curScene()) &&
+                   !Framework::SceneMgr::IsSceneChanging();
+        };
+        for (int i = 0; i < 60 * 10 && !home(); ++i) Frame();
+        if (!home()) return false;
+        Framework::CommonRewardDialog::Show({{EItemType::Coin, 100}, {EItemType::Finger, 2}, {EItemType::Bulb, 2},
+                                             {EItemType::Lightning, 1}, {EItemType::Bee, 3}, {EItemType::Timelimit8Bee, 1}},
+                                            "Reward", ItemSource::Mail, std::nullopt, ADLocation::None, std::nullopt);
+        for (int i = 0; i < 60; ++i) Frame();
+        auto dialog = Framework::UIMgr::Get<Framework::CommonRewardDialog>();
+        Transform* ui = dialog && dialog->transform() ? dialog->transform()->Find("Content/UI") : nullptr;
+        if (!ui) return false;
+        ui->Find("ProGroup")->GetGameObject()->SetActive(true);
+        const char* kinds[] = {"Coin", "Finger", "Bulb", "Lightning", "Bee", "TimeLimitBee"};
+        for (int i = 0; i < 6; ++i) {
+            GameObject* fly = Assets::InstantiateNow(std::string("Basic/Reward") + kinds[i] + "Fly", ui);
+            if (!fly) return false;
+            Transform* t = fly->GetTransform();
+            t->SetLocalPosition({-375.f + 150.f * float(i), 100.f, 0});
+            Tweens::LocalMove(t, {-420.f + 168.f * float(i % 5), 700.f, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+            Tweens::Scale(t, 1.5f, 0.3f).SetLoops(-1, LoopType::Yoyo);
+        }
+        Frame();
+        Get().backend->DrawFrame();
+        return true;
+    }();
+    return ok;
+}
+
+// A home-screen frame with reward icons flying, drawn in software at the default size.
+void BM_SdlFrameHomeWithRewardFlights(benchmark::State& state) {
+    if (!HomeWithRewardFlights()) return state.SkipWithError("the game did not reach the home screen's reward dialog");
+    auto& sh = Get();
+    // Every frame here changes: only the explicit draw below may draw it.
+    sh.backend->SetDrawWhen(Sdl::DrawWhen::Captured);
+    for (auto _ : state) {
+        Frame();
+        sh.backend->DrawFrame();
+    }
+    sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = sh.backend->Ui().LastDrawCalls();
+}
+BENCHMARK(BM_SdlFrameHomeWithRewardFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

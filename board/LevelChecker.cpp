@@ -18,11 +18,20 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+// A text from the level as a message shows it: short, on one line.
+std::string Shown(const std::string& text) {
+    constexpr size_t kMax = 40;
+    std::string out;
+    for (char ch : text.substr(0, kMax)) out += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? '?' : ch;
+    if (text.size() > kMax) out += "...";
+    return out;
+}
+
+std::string Quote(const std::string& text) { return "\"" + Shown(text) + "\""; }
 
 std::string Label(const ThemedPuzzleQuestion& q) {
     std::string label = "question " + std::to_string(q.ID);
-    if (!q.Answer.empty()) label += " (" + q.Answer + ")";
+    if (!q.Answer.empty()) label += " (" + Shown(q.Answer) + ")";
     return label;
 }
 

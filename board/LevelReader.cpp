@@ -7,6 +7,7 @@
 #include "board/LevelChecker.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/json/JsonInput.h"
 
 namespace {
 
@@ -32,30 +33,9 @@ size_t FirstBadUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-// The deepest nesting of arrays and objects, counted outside strings; stops counting past limit.
-int Depth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char ch : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
-            continue;
-        }
-        if (ch == '"') inString = true;
-        else if (ch == '{' || ch == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (ch == '}' || ch == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-// "a string", "an object".
+// "a string", "an object", "null".
 std::string A(const Engine::Json& v) {
+    if (v.is_null()) return "null";
     std::string name = v.type_name();
     return (name == "object" || name == "array" ? "an " : "a ") + name;
 }
@@ -68,7 +48,7 @@ void WholeNumber(const Engine::Json& obj, const char* key, const std::string& wh
     const auto& v = *it;
     std::string name = where + Key(key);
     if (!v.is_number()) {
-        faults.push_back(name + " is " + (v.is_null() ? "null" : A(v)) + ", not a whole number");
+        faults.push_back(name + " is " + A(v) + ", not a whole number");
         return;
     }
     bool fits = true;
@@ -96,7 +76,7 @@ void Text(const Engine::Json& obj, const char* key, const std::string& where, Fa
 void Flag(const Engine::Json& obj, const char* key, const std::string& where, Faults& faults) {
     auto it = obj.find(key);
     if (it != obj.end() && !it->is_boolean())
-        faults.push_back(where + Key(key) + " is " + (it->is_null() ? "null" : A(*it)) +
+        faults.push_back(where + Key(key) + " is " + A(*it) +
                          ", not true or false");
 }
 
@@ -137,7 +117,7 @@ std::vector<std::string> LevelReader::CheckShape(const Engine::Json& json) {
     for (const auto& q : *questions) {
         std::string where = "entry " + std::to_string(++entry) + " of \"Questions\": ";
         if (!q.is_object()) {
-            faults.push_back(where + (q.is_null() ? "null" : A(q)) + ", not a question");
+            faults.push_back(where + A(q) + ", not a question");
             continue;
         }
         for (const char* key : {"ID", "PosX", "PosY", "Type", "banLetter", "VerticalWordGroup", "WordIndexInVerticalGroup",
@@ -169,32 +149,24 @@ LevelReadResult LevelReader::FromJson(const Engine::Json& json, std::string sour
 LevelReadResult LevelReader::Read(std::string_view text, std::string source, int expectedId) {
     LevelReadResult refused;
     refused.source = source;
-    if (text.size() > kMaxTextBytes) {
-        refused.faults.push_back("the text is " + std::to_string(text.size()) + " bytes, more than a level's " +
-                                 std::to_string(kMaxTextBytes));
-        return refused;
-    }
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (size_t bad = FirstBadUtf8(text); bad != std::string_view::npos) {
         refused.faults.push_back("not UTF-8 text (byte " + std::to_string(bad + 1) + ")");
         return refused;
     }
-    if (Depth(text, kMaxDepth) > kMaxDepth) {
-        refused.faults.push_back("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::Level, source);
+    if (!parsed) {
+        // The message names the source and kind first ("Levels/7.txt (level): ..."); the result
+        // names the source itself.
+        std::string why = parsed.error;
+        if (auto cut = why.find("): "); why.starts_with(source + " (") && cut != std::string::npos) why.erase(0, cut + 3);
+        // Without the parser library's own tag ("[json.exception.parse_error.101] ").
+        if (auto tag = why.find("[json.exception."); tag != std::string::npos)
+            if (auto close = why.find("] ", tag); close != std::string::npos) why.erase(tag, close + 2 - tag);
+        refused.faults.push_back(why);
         return refused;
     }
-    Engine::Json json;
-    try {
-        json = Engine::Json::parse(text);
-    } catch (const Engine::Json::exception& e) {
-        std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 1, ..." without the library's tag.
-        if (auto close = what.find("] "); what.starts_with("[json.exception") && close != std::string::npos)
-            what.erase(0, close + 2);
-        refused.faults.push_back("not JSON: " + what);
-        return refused;
-    }
-    return FromJson(json, std::move(source), expectedId);
+    return FromJson(*parsed.value, std::move(source), expectedId);
 }
 
 LevelReadResult LevelReader::ReadShipped(int levelId) {

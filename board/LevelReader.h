@@ -25,11 +25,8 @@ struct LevelReadResult {
 // record, never a half-filled one.
 class LevelReader {
 public:
-    // Larger texts are refused before parsing; the largest shipped level is a few kilobytes.
-    static constexpr size_t kMaxTextBytes = 1 << 20;
-    static constexpr int kMaxDepth = 16;
-
-    // UTF-8 JSON text, a leading byte-order mark allowed. expectedId > 0 refuses another level id.
+    // UTF-8 JSON text, a leading byte-order mark allowed, within the size and nesting limits of
+    // outside JSON (Engine::JsonInput). expectedId > 0 refuses another level id.
     static LevelReadResult Read(std::string_view text, std::string source, int expectedId = 0);
     // The same for text already parsed (a stored JSON value).
     static LevelReadResult FromJson(const Engine::Json& json, std::string source, int expectedId = 0);

@@ -25,47 +25,6 @@
 namespace Framework {
 namespace {
 
-constexpr const char* kClaimBtn = "Content/UI/Btn/CommonBtn/BtnPress";
-constexpr const char* kClaimHolder = "Content/UI/Btn/CommonBtn";
-constexpr const char* kVideoBtn = "Content/UI/Btn/VideoBtn/BtnPress";
-constexpr const char* kVideoHolder = "Content/UI/Btn/VideoBtn";
-constexpr const char* kVideoLabel = "Img_Bg/Icon/Text";
-constexpr const char* kTitle = "Content/UI/Text_Title";
-constexpr const char* kTopRow = "Content/UI/Reward_root/Layout_Top";
-constexpr const char* kBottomRow = "Content/UI/Reward_root/Layout_Bottom";
-constexpr const char* kProGroup = "Content/UI/ProGroup";
-constexpr const char* kLimitMark = "Content/UI/ProGroup/Bee/BtnBee/BtnPress/Img_limit";
-constexpr const char* kFlyParent = "Content/UI";
-
-struct CounterPaths {
-    EItemType type;
-    const char* target;
-    const char* text;
-};
-constexpr CounterPaths kCounters[] = {
-    {EItemType::Finger, "Content/UI/ProGroup/Finger", "Content/UI/ProGroup/Finger/BtnFinger/BtnPress/Text_Num"},
-    {EItemType::Bulb, "Content/UI/ProGroup/Damp", "Content/UI/ProGroup/Damp/BtnDamp/BtnPress/Text_Num"},
-    {EItemType::Lightning, "Content/UI/ProGroup/Light", "Content/UI/ProGroup/Light/BtnLight/BtnPress/Text_Num"},
-    {EItemType::Bee, "Content/UI/ProGroup/Bee", "Content/UI/ProGroup/Bee/BtnBee/BtnPress/Text_Num"},
-    {EItemType::Coin, "Content/UI/ProGroup/Shop/RubyBalanceSlider",
-     "Content/UI/ProGroup/Shop/RubyBalanceSlider/BtnPress/AniPack/Image/Text_coin"},
-};
-
-template <class T>
-T* FindUnder(Engine::Transform* root, const char* path) {
-    auto* t = root ? root->Find(path) : nullptr;
-    if (!t) {
-        Engine::Log::Warning(std::string("CommonRewardDialog: the view has no \"") + path + "\"");
-        return nullptr;
-    }
-    if constexpr (std::is_same_v<T, Engine::Transform>)
-        return t;
-    else if constexpr (std::is_same_v<T, Engine::GameObject>)
-        return t->GetGameObject();
-    else
-        return t->GetComponent<T>();
-}
-
 void SetActive(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
@@ -146,8 +105,6 @@ void CommonRewardDialog::OnCreatedAsync(const Args& args) {
         if (auto* text = counter.text.Get()) text->SetText(std::to_string(counter.openCount));
     }
     SetActive(m_LimitMark, false);
-    if (auto* b = m_ClaimBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&CommonRewardDialog::OnClaim>(this));
-    if (auto* b = m_VideoBtn.Get()) b->onClick.Add(Engine::Delegate<void()>::Bind<&CommonRewardDialog::OnVideo>(this));
 
     std::vector<ItemData> items;
     if (auto* list = Arg<std::vector<ItemData>>(args, 0)) items = *list;
@@ -188,22 +145,25 @@ std::vector<CommonRewardDialog*> CommonRewardDialog::OpenDialogs() {
 }
 
 void CommonRewardDialog::BindView() {
-    auto* root = transform();
-    m_ClaimBtn = FindUnder<Engine::Button>(root, kClaimBtn);
-    m_ClaimHolder = FindUnder<Engine::GameObject>(root, kClaimHolder);
-    m_VideoBtn = FindUnder<Engine::Button>(root, kVideoBtn);
-    m_VideoHolder = FindUnder<Engine::GameObject>(root, kVideoHolder);
-    if (auto* video = FindUnder<Engine::Transform>(root, kVideoBtn)) m_VideoLabel = FindUnder<Engine::Text>(video, kVideoLabel);
-    m_Title = FindUnder<Engine::Text>(root, kTitle);
-    m_TopRow = FindUnder<Engine::Transform>(root, kTopRow);
-    m_BottomRow = FindUnder<Engine::Transform>(root, kBottomRow);
-    m_ProGroup = FindUnder<Engine::GameObject>(root, kProGroup);
-    m_LimitMark = FindUnder<Engine::GameObject>(root, kLimitMark);
-    m_FlyParent = FindUnder<Engine::Transform>(root, kFlyParent);
-    for (auto& c : kCounters) {
-        auto& counter = m_Counters[c.type];
-        counter.target = FindUnder<Engine::Transform>(root, c.target);
-        counter.text = FindUnder<Engine::Text>(root, c.text);
+    m_ClaimBtn = OnClick<&CommonRewardDialog::OnClaim>(kClaimBtn);
+    m_ClaimHolder = Child(kClaimHolder);
+    m_VideoBtn = OnClick<&CommonRewardDialog::OnVideo>(kVideoBtn);
+    m_VideoHolder = Child(kVideoHolder);
+    m_VideoLabel = Child(kVideoLabel);
+    m_Title = Child(kTitle);
+    m_TopRow = Child(kTopRow);
+    m_BottomRow = Child(kBottomRow);
+    m_ProGroup = Child(kProGroup);
+    m_LimitMark = Child(kLimitMark);
+    m_FlyParent = Child(kFlyParent);
+    const std::pair<EItemType, std::pair<ChildPath<Engine::Transform>, ChildPath<Engine::Text>>> counters[] = {
+        {EItemType::Finger, {kFinger, kFingerText}}, {EItemType::Bulb, {kBulb, kBulbText}},
+        {EItemType::Lightning, {kLight, kLightText}}, {EItemType::Bee, {kBee, kBeeText}},
+        {EItemType::Coin, {kCoin, kCoinText}}};
+    for (auto& [type, paths] : counters) {
+        auto& counter = m_Counters[type];
+        counter.target = Child(paths.first);
+        counter.text = Child(paths.second);
     }
 }
 
@@ -446,8 +406,6 @@ void CommonRewardDialog::OnDestroy() {
     SoundMgr::PlaySFX("Home/panel_close.wav");
     for (auto& handle : m_CountUps) handle.Stop();
     m_CountUps.clear();
-    if (auto* b = m_ClaimBtn.Get()) b->onClick.RemoveObject(this);
-    if (auto* b = m_VideoBtn.Get()) b->onClick.RemoveObject(this);
     for (auto& icon : m_Icons) icon->OnDestroy();
 }
 

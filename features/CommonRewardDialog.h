@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,33 @@ namespace Framework {
 // itself once its own claimed icons have flown and counted up.
 class CommonRewardDialog : public BaseWindow {
 public:
+    static constexpr ChildPath<Engine::Button> kClaimBtn{"Content/UI/Btn/CommonBtn/BtnPress"};
+    static constexpr ChildPath<Engine::GameObject> kClaimHolder{"Content/UI/Btn/CommonBtn"};
+    static constexpr ChildPath<Engine::Button> kVideoBtn{"Content/UI/Btn/VideoBtn/BtnPress"};
+    static constexpr ChildPath<Engine::GameObject> kVideoHolder{"Content/UI/Btn/VideoBtn"};
+    static constexpr ChildPath<Engine::Text> kVideoLabel{"Content/UI/Btn/VideoBtn/BtnPress/Img_Bg/Icon/Text"};
+    static constexpr ChildPath<Engine::Text> kTitle{"Content/UI/Text_Title"};
+    static constexpr ChildPath<Engine::Transform> kTopRow{"Content/UI/Reward_root/Layout_Top"};
+    static constexpr ChildPath<Engine::Transform> kBottomRow{"Content/UI/Reward_root/Layout_Bottom"};
+    static constexpr ChildPath<Engine::GameObject> kProGroup{"Content/UI/ProGroup"};
+    static constexpr ChildPath<Engine::GameObject> kLimitMark{"Content/UI/ProGroup/Bee/BtnBee/BtnPress/Img_limit"};
+    static constexpr ChildPath<Engine::Transform> kFlyParent{"Content/UI"};
+    static constexpr ChildPath<Engine::Transform> kFinger{"Content/UI/ProGroup/Finger"};
+    static constexpr ChildPath<Engine::Text> kFingerText{"Content/UI/ProGroup/Finger/BtnFinger/BtnPress/Text_Num"};
+    static constexpr ChildPath<Engine::Transform> kBulb{"Content/UI/ProGroup/Damp"};
+    static constexpr ChildPath<Engine::Text> kBulbText{"Content/UI/ProGroup/Damp/BtnDamp/BtnPress/Text_Num"};
+    static constexpr ChildPath<Engine::Transform> kLight{"Content/UI/ProGroup/Light"};
+    static constexpr ChildPath<Engine::Text> kLightText{"Content/UI/ProGroup/Light/BtnLight/BtnPress/Text_Num"};
+    static constexpr ChildPath<Engine::Transform> kBee{"Content/UI/ProGroup/Bee"};
+    static constexpr ChildPath<Engine::Text> kBeeText{"Content/UI/ProGroup/Bee/BtnBee/BtnPress/Text_Num"};
+    static constexpr ChildPath<Engine::Transform> kCoin{"Content/UI/ProGroup/Shop/RubyBalanceSlider"};
+    static constexpr ChildPath<Engine::Text> kCoinText{
+        "Content/UI/ProGroup/Shop/RubyBalanceSlider/BtnPress/AniPack/Image/Text_coin"};
+    static constexpr auto kPaths =
+        std::tuple{kClaimBtn, kClaimHolder, kVideoBtn, kVideoHolder, kVideoLabel, kTitle, kTopRow, kBottomRow, kProGroup,
+                   kLimitMark, kFlyParent, kFinger, kFingerText, kBulb, kBulbText, kLight, kLightText, kBee, kBeeText,
+                   kCoin, kCoinText};
+
     std::string ResPath() const override { return "Reward/CommonRewardDialog"; }
     bool isSingle() const override { return false; }
     // Args: [0] items (vector<ItemData>), [1] title (string), [2] ItemSource, [3] the video bonus

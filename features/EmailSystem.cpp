@@ -4,3 +4,9 @@ EmailSystem& EmailSystem::Instance() {
     static EmailSystem instance;
     return instance;
 }
+
+bool EmailSystem::CheckRedPoint() {
+    bool unread = false;
+    if (auto* badge = m_RedPoint.Get()) badge->SetActive(unread);
+    return unread;
+}

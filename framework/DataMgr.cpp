@@ -233,7 +233,10 @@ void DataMgr::SessionEnd() { CalculatePlayingTime(); }
 
 void DataMgr::CalculatePlayingTime() {
     Engine::DateTime now = Engine::Time::Now();
-    double span = now.SecondsSince(s_SessionStartTime);
+    // No play period begun yet (a report before the first one): nothing to add. A clock set back
+    // adds nothing either.
+    double span = s_SessionStartTime == Engine::DateTime::MinValue() ? 0 : now.SecondsSince(s_SessionStartTime);
+    if (!(span > 0)) span = 0;
     s_SessionStartTime = now;
     if (!localData) return;
     float before = localData->playingTimeForSeconds;

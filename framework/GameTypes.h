@@ -1,7 +1,5 @@
 #pragma once
 
-#include "board/WordType.h"  // WordType lives with the level record
-
 // Enumerations shared by every subsystem. Numeric values are stored and reported; never renumber.
 
 enum class EItemType {
@@ -72,6 +70,7 @@ enum class TagGroup { A = 0, B = 1, Default = 2 };
 enum class LoadingType { None = 0, Normal = 1, Game = 2, FirstPlay = 3 };
 enum class TipsPosition { Top = 0, Center = 1, Bottom = 2 };
 enum class IAPType { None = 0, Normal = 1, Icebreak = 2, Gift = 3, Bee = 4, RemoveAd = 5, BeePack = 6 };
+enum class WordType { Horizontal = 1, Vertical = 2, VerticalCore = 3, HorizontalColored = 4, VerticalColored = 5 };
 enum class ThemedPuzzleLevelState { None = 0, UnlockCity = 1, UnlockContry = 2, End = 3 };
 enum class HintEnum { Finger = 1, Bulb = 2, Lightning = 3 };
 

@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
-#include "engine/runtime/MainThread.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "features/EmailDataMgr.h"
 #include "features/EmailSystem.h"
+#include "features/HomeComponents.h"
 #include "features/HomeScene.h"
 #include "features/PurchaseMgr.h"
 #include "framework/AppPaths.h"
@@ -46,30 +45,17 @@ namespace Game {
 
 using Framework::DataMgr;
 
-namespace {
-int s_HurryProbe = 0;
-}
-
 // ---- engine hooks --------------------------------------------------------------------------------
 
 void Main::Awake() {
     Engine::FrameLoop::OnQuit().Add(Engine::Delegate<void()>::Bind<&Main::OnQuit>(this));
 }
 
-void Main::OnDestroy() {
-    Engine::FrameLoop::OnQuit().RemoveObject(this);
-    Engine::FrameLoop::RemoveHurryProbe(s_HurryProbe);
-}
+void Main::OnDestroy() { Engine::FrameLoop::OnQuit().RemoveObject(this); }
 
 void Main::Start() {
     // The entry object is never destroyed: no scene change touches it.
     Engine::FrameLoop::SetTargetFrameRate(60);
-    // Start-up, and every change behind the loading overlay, waits on loads that each end in a
-    // later frame: those frames come at once instead of at the frame rate.
-    s_HurryProbe = Engine::FrameLoop::AddHurryProbe([] {
-        const bool loading = !LoadingUI::View() || LoadingUI::IsShown();
-        return loading && (Engine::Assets::PendingCount() > 0 || Engine::MainThread::PendingCount() > 0);
-    });
     Framework::Logger::Init();
     Framework::ResMgr::Init([] { ShowLoading().Forget(); });
 }
@@ -182,24 +168,12 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<Framework::RoutineHost>("RoutineHost");
     Engine::ComponentRegistry::Register<Framework::SelfCleanup>("SelfCleanup");
     Framework::RegisterUtilityComponents();
+    RegisterHomeComponents();
 }
 
-void BootGame(const BootOptions& options) {
+void BootGame() {
     Framework::ThreadMgr::Init();
     RegisterGameComponents();
-
-    if (options.installStandIns && !options.dataFolder.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path folder(options.dataFolder);
-        Framework::AppPaths::SetPersistentDataPath(folder);
-        Platform::NativeDevice::Install(std::make_shared<Platform::NativeDeviceStandIn>(options.dataFolder));
-        Platform::CrashReporter::Install(Platform::FileCrashReporter::Open((folder / "crash_report.log").string()));
-        if (auto cloud = Platform::LocalCloudStore::Open((folder / "cloud.db").string()))
-            Platform::CloudStore::Install(std::move(cloud));
-        Platform::RemoteConfig::Install(
-            std::make_unique<Platform::RemoteConfigStandIn>(options.dataFolder, Platform::Settings::Get("RemoteConfigUrl")));
-    }
-
     auto* entry = Engine::GameObject::Create("Main");
     entry->AddComponent<Main>();
 }

@@ -53,13 +53,9 @@ private:
 };
 
 // Starts the game on a running engine, before the first frame: keeps the main thread's context,
-// registers the game's view components, points the platform stand-ins at the data folder (unless
-// told not to: tests install their fakes) and creates the entry object that carries Main.
-struct BootOptions {
-    std::string dataFolder;
-    bool installStandIns = true;
-};
-void BootGame(const BootOptions& options);
+// registers the game's view components and creates the entry object that carries Main. The
+// outside services must be installed first: the desktop stand-ins by app/, fakes by tests.
+void BootGame();
 // The game's components that view templates may carry; BootGame calls it, harmless twice.
 void RegisterGameComponents();
 

@@ -5,6 +5,7 @@
 
 #include "board/LevelPicture.h"
 #include "board/LevelReader.h"
+#include "engine/json/JsonInput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Log.h"
 #include "framework/CommonUtil.h"
@@ -110,7 +111,7 @@ Engine::Routine ThemePuzzleRemoteDataFetcher::FetchLevel(int levelID) {
     auto request = Engine::HttpRequest::Get(folder + "level.txt")
                        .WithConnectTimeout(s_ConnectSeconds)
                        .WithLowSpeedLimit(1, s_LowSpeedSeconds)
-                       .WithMaxBodyBytes(LevelReader::kMaxTextBytes);
+                       .WithMaxBodyBytes(Engine::JsonInput::MaxBytes(Engine::JsonKind::Level));
     WebRequestPtr answer;
     try {
         answer = co_await WebRequestGetUtility::Instance().GetText(std::move(request));

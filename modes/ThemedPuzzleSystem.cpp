@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "board/LevelReader.h"
 #include "board/ThemedPuzzleScene.h"
@@ -341,15 +342,15 @@ bool ThemedPuzzleSystem::IsLevelResourcesAvailable(const ThemedPuzzleLevel* leve
 
 Engine::Task<std::shared_ptr<ThemedPuzzleLevel>> ThemedPuzzleSystem::GetLocalLevelData(int levelId) {
     auto read = LevelReader::ReadShipped(levelId);
-    if (!read) {
-        Engine::Log::Error(read.Error());
-        co_return nullptr;
-    }
+    m_ShippedError = read ? "" : read.Error();
+    if (!read) co_return nullptr;
     co_return std::make_shared<ThemedPuzzleLevel>(std::move(*read.level));
 }
 
 void ThemedPuzzleSystem::CantGetLocalLevel(int levelId) {
-    LogException("Can't get local level data. Won't enter game level!!! level ID: " + std::to_string(levelId));
+    std::string why = std::exchange(m_ShippedError, "");
+    LogException("Can't get local level data. Won't enter game level!!! level ID: " + std::to_string(levelId) +
+                 (why.empty() ? "" : " (" + why + ")"));
 }
 
 namespace {
@@ -377,10 +378,10 @@ void ThemedPuzzleSystem::PrepearLevelResourcesAndChangeScene(std::shared_ptr<The
                  std::to_string(level ? level->ID : currentLevelID));
 }
 
-void ThemedPuzzleSystem::EnterThemedPuzzleGame(int levelId) {
+Engine::Task<void> ThemedPuzzleSystem::EnterThemedPuzzleGame(int levelId) {
     gameMode = GameMode::Main;
     currentLevelID = levelId;
-    EnterMain(levelId).Forget();
+    return EnterMain(levelId);
 }
 
 Engine::Task<void> ThemedPuzzleSystem::EnterMain(int levelId) {

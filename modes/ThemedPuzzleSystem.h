@@ -117,8 +117,9 @@ public:
     void ExitLevel();
 
     // ---- level entry --------------------------------------------------------------------------
-    // Enters a level of mode Main with the copy its state calls for; goes on in the background.
-    void EnterThemedPuzzleGame(int levelId);
+    // Enters a level of mode Main with the copy its state calls for. Returns at once; the entry goes
+    // on in the background and callers need not wait on the task.
+    Engine::Task<void> EnterThemedPuzzleGame(int levelId);
     // Game mode Main, level 1, and the switch to the level scene with the first-play look. Start-up
     // does not wait on it. A level that cannot be read takes the player home.
     Engine::Task<void> EnterFirstLevel();
@@ -139,7 +140,9 @@ private:
     Engine::Task<void> EnterMain(int levelId);
     // Enters the copy of an unstarted level: the complete download, else the shipped copy.
     Engine::Task<bool> EnterUnstarted(int levelId, std::shared_ptr<ThemedPuzzleLevel> downloaded, bool downloadedComplete);
+    // Logs the failed entry, with why the shipped copy was refused when it was read.
     void CantGetLocalLevel(int levelId);
+    std::string m_ShippedError;
 
     std::map<int, std::shared_ptr<ThemedPuzzleLevel>> themedPuzzleLevelCache;
     std::map<int, std::shared_ptr<ThemedPuzzleLevelProgressData>> themedPuzzleProgressCache;

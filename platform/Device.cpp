@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -120,5 +121,16 @@ void Device::SetSystemLanguage(std::optional<std::string> v) { Write(&Overrides:
 void Device::SetRegion(std::optional<std::string> v) { Write(&Overrides::region, std::move(v)); }
 void Device::SetAdvertisingId(std::optional<std::string> v) { Write(&Overrides::advertisingId, std::move(v)); }
 void Device::SetAppSetId(std::optional<std::string> v) { Write(&Overrides::appSetId, std::move(v)); }
+
+std::string Device::Model() {
+    static const std::string model = [] {
+        std::ifstream in("/sys/class/dmi/id/product_name");
+        std::string name;
+        std::getline(in, name);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+        return name.empty() ? std::string("Desktop") : name;
+    }();
+    return model;
+}
 
 }  // namespace Platform

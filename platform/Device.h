@@ -12,6 +12,8 @@ class Device {
 public:
     // "Linux 6.1.0-18-amd64" (system name and release).
     static std::string OperatingSystem();
+    // The machine's model name as the firmware reports it ("Desktop" when it names none).
+    static std::string Model();
     // The language's English name as the platform's language list spells it ("English", "French",
     // "ChineseSimplified", ...), "Unknown" when the environment names none we know.
     static std::string SystemLanguage();

@@ -6,8 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
+#include "engine/input/EventSystem.h"
+#include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
 
 extern char** environ;
 
@@ -27,7 +31,54 @@ bool IsAcceptableLink(const std::string& url) {
     return true;
 }
 
+struct Away {
+    bool leaving = false;  // the pause is posted for the next frame
+    bool away = false;
+    int watcher = 0;       // the per-frame check for a press while away
+    bool focusHooked = false;
+};
+Away& AwayState() {
+    static Away a;
+    return a;
+}
+
 }  // namespace
+
+bool UrlOpener::OpenLink(const std::string& url) {
+    if (!Get().Open(url)) return false;
+    auto& a = AwayState();
+    if (a.leaving || a.away) return true;
+    a.leaving = true;
+    if (!a.focusHooked) {
+        a.focusHooked = true;
+        Engine::FrameLoop::OnFocus().Add([](bool focused) {
+            if (focused) ReturnToApp();
+        });
+    }
+    Engine::MainThread::Post([] {
+        auto& s = AwayState();
+        if (!s.leaving) return;
+        s.leaving = false;
+        s.away = true;
+        Engine::FrameLoop::SetPaused(true);
+        s.watcher = Engine::FrameLoop::AddHandler(Engine::FrameStage::Posted, [] {
+            auto& events = Engine::EventSystem::Current();
+            if (events.IsPointerPressed(0) || events.IsPointerPressed(1)) ReturnToApp();
+        });
+    });
+    return true;
+}
+
+bool UrlOpener::IsAwayForLink() { return AwayState().leaving || AwayState().away; }
+
+void UrlOpener::ReturnToApp() {
+    auto& a = AwayState();
+    a.leaving = false;
+    if (!a.away) return;
+    a.away = false;
+    if (a.watcher) Engine::FrameLoop::RemoveHandler(std::exchange(a.watcher, 0));
+    Engine::FrameLoop::SetPaused(false);
+}
 
 UrlOpener& UrlOpener::Get() { return *Slot(); }
 

@@ -16,6 +16,15 @@ public:
 
     static UrlOpener& Get();
     static void Install(std::unique_ptr<UrlOpener> opener);
+
+    // Opens a link the way a phone does: after an accepted open the app goes to the background
+    // (paused on the next frame) and comes back (resumed) when its window next gains focus or is
+    // pressed. False, with no pause, when the link was refused.
+    static bool OpenLink(const std::string& url);
+    // True from an accepted OpenLink until the app is back.
+    static bool IsAwayForLink();
+    // The player comes back to the app: resumes it when it is away for a link.
+    static void ReturnToApp();
 };
 
 // xdg-open started with posix_spawnp and an argument vector.
@@ -32,6 +41,8 @@ public:
         return true;
     }
     const std::vector<std::string>& Opened() const { return m_Opened; }
+    // What switching back from the browser does on a phone.
+    static void ReturnToApp() { UrlOpener::ReturnToApp(); }
 
 private:
     std::vector<std::string> m_Opened;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/Attribution.h"
+
 // Start-up of the outside services.
 // NOTE: minimal for now: the stored refresh switch that remote configuration reads, a guarded Init
 // that starts nothing yet, and the sign-in client that Main updates every frame. The service
@@ -28,6 +32,9 @@ public:
     static void SetForceRefreshConfig(bool on);
 
     static constexpr const char* ForceRefreshConfigKey = "ForceRefreshConfig";
+
+    // The last attribution record the attribution service delivered; read by the user-pool row.
+    static inline std::optional<Platform::AttributionRecord> attributionInfo;
 
 private:
     static inline bool s_Inited = false;

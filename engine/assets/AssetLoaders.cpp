@@ -95,7 +95,16 @@ std::shared_ptr<void> LoadFile(const AssetCatalog& catalog, const AssetLocation&
         }
         case AssetType::ViewTemplate: {
             auto json = ReadJson(path, error, JsonKind::Template);
-            return json ? ViewTemplate::FromJson(loc.address, *json, error) : nullptr;
+            // Nested templates are read from the same catalogue.
+            auto source = [&catalog](const std::string& address, std::string& why) -> std::optional<Json> {
+                const AssetLocation* nested = catalog.Find(address);
+                if (!nested || nested->type != AssetType::ViewTemplate) {
+                    why = "no view template has that address";
+                    return std::nullopt;
+                }
+                return ReadJson(catalog.FullPath(*nested), why, JsonKind::Template);
+            };
+            return json ? ViewTemplate::FromJson(loc.address, *json, error, source) : nullptr;
         }
         default: error = "assets of type " + std::string(AssetTypeName(loc.type)) + " cannot be loaded"; return nullptr;
     }

@@ -1,12 +1,16 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/ViewTemplate.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonInput.h"
+#include "engine/scene/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/runtime/FrameLoop.h"
@@ -96,6 +100,31 @@ std::shared_ptr<void> Resolve(const std::string& address, AssetType type, std::s
     return asset;
 }
 
+// The content's named colours: Palette.json at the root, {"name": "#RRGGBB[AA]", ...}. A root
+// without one has none; a broken one is logged, and the templates that use it fail to load.
+void LoadPalette(const std::string& root) {
+    std::map<std::string, Color, std::less<>> palette;
+    std::string error;
+    if (std::filesystem::exists(root + "/Palette.json")) {
+        auto text = detail::ReadWholeFile(root + "/Palette.json", error);
+        auto read = text ? JsonInput::Read(*text, JsonKind::Asset, "Palette.json") : JsonInput::Result{};
+        if (!read && error.empty()) error = read.error;
+        Json json = read ? std::move(*read.value) : Json();
+        if (!json.is_object()) {
+            Log::Error("Assets: Palette.json is not a JSON object of colours" + (error.empty() ? "" : ": " + error));
+        } else {
+            for (auto& [name, value] : json.items()) {
+                auto color = value.is_string() ? Color::Parse(value.get<std::string>()) : std::nullopt;
+                if (color && !value.get<std::string>().starts_with("@"))
+                    palette[name] = *color;
+                else
+                    Log::Error("Assets: Palette.json: \"" + name + "\" is no colour (\"#RRGGBB\" or \"#RRGGBBAA\")");
+            }
+        }
+    }
+    Color::SetPalette(std::move(palette));
+}
+
 void Unref(const std::string& address) {
     auto& cache = State().cache;
     auto it = cache.find(address);
@@ -160,6 +189,7 @@ Task<bool> Assets::Initialize() {
         if (st.catalog && st.catalog->Root() != st.root) st.cache.clear();
         st.catalog = AssetCatalog::Scan(st.root, error);
         if (!st.catalog) Log::Error("Assets: the catalogue could not be read: " + error);
+        if (st.catalog) LoadPalette(st.root);
         source.SetResult(st.catalog.has_value());
     });
     return *s.init;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,14 @@ namespace Engine {
 // in assets/README.md). Instantiate clones it into the scene; the tree itself never runs hooks.
 class ViewTemplate {
 public:
-    // Builds the tree. Any problem (malformed node, unknown component type, a link whose path
-    // names nothing, a missing dependency) fails the whole template with every problem listed.
-    static std::shared_ptr<ViewTemplate> FromJson(std::string address, const Json& json, std::string& error);
+    // Reads the JSON of another template by address, for nodes that use one ("template"); sets
+    // the error and returns nothing when there is none.
+    using TemplateSource = std::function<std::optional<Json>(const std::string& address, std::string& error)>;
+
+    // Builds the tree. Any problem (malformed node, unknown component type or field, a link whose
+    // path names nothing, a missing dependency) fails the whole template with every problem listed.
+    static std::shared_ptr<ViewTemplate> FromJson(std::string address, const Json& json, std::string& error,
+                                                  const TemplateSource& source = {});
 
     const std::string& Address() const { return m_Address; }
     const GameObject& Root() const { return *m_Root; }

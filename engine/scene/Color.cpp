@@ -40,8 +40,25 @@ constexpr std::array<Named, 14> kNames{{
 
 }  // namespace
 
+namespace {
+
+std::map<std::string, Color, std::less<>>& PaletteStore() {
+    static std::map<std::string, Color, std::less<>> palette;
+    return palette;
+}
+
+}  // namespace
+
+void Color::SetPalette(std::map<std::string, Color, std::less<>> palette) { PaletteStore() = std::move(palette); }
+const std::map<std::string, Color, std::less<>>& Color::Palette() { return PaletteStore(); }
+
 std::optional<Color> Color::Parse(std::string_view text) {
     if (text.empty()) return std::nullopt;
+    if (text.front() == '@') {
+        auto it = PaletteStore().find(text.substr(1));
+        if (it == PaletteStore().end()) return std::nullopt;
+        return it->second;
+    }
     if (text.front() == '#') {
         auto hex = text.substr(1);
         for (char c : hex)

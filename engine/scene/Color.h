@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string>
 #include <string_view>
 
@@ -39,6 +42,9 @@ struct Color {
     // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name (white, black, red, green, blue,
     // yellow, orange, purple, grey/gray, clear, ...); nullopt when it is neither.
     static std::optional<Color> Parse(std::string_view text);
+    // Named colours of the content ("@accent" in a template), set once the assets are read.
+    static void SetPalette(std::map<std::string, Color, std::less<>> palette);
+    static const std::map<std::string, Color, std::less<>>& Palette();
     // "#RRGGBBAA".
     std::string ToHex() const;
 };

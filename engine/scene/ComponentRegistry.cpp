@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/JsonFields.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/RectTransform.h"
 
@@ -43,6 +44,28 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it->second();
 }
 
+namespace {
+
+std::string NodePath(const GameObject& go) {
+    std::string path;
+    for (const GameObject* at = &go; at; at = at->Parent()) path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    return path;
+}
+
+// Loads one entry and refuses what its component did not read: a key no field has, a value no
+// field knows. The message names the file, the node and the key.
+void LoadStrictly(Component& c, GameObject& go, std::string_view typeName, const Json& fields, LoadContext& context) {
+    JsonFields::ReadScope scope;
+    c.Load(fields, context);
+    std::string where = (context.Source().empty() ? "" : context.Source() + ": ") + NodePath(go) + ": " + std::string(typeName);
+    if (fields.is_object())
+        for (auto& [key, value] : fields.items())
+            if (key != "type" && !scope.WasRead(key)) context.AddError(where + " has no field \"" + key + "\"");
+    for (auto& problem : scope.Problems()) context.AddError(where + ": " + problem);
+}
+
+}  // namespace
+
 Component* ComponentRegistry::AddTo(GameObject& go, std::string_view typeName, const Json& fields, LoadContext& context) {
     if (typeName == "Transform" || typeName == "RectTransform") {
         Transform* t = go.GetTransform();
@@ -50,7 +73,7 @@ Component* ComponentRegistry::AddTo(GameObject& go, std::string_view typeName, c
             context.AddError("\"" + go.Name() + "\" has a plain Transform: create it with TransformKind::Rect");
             return nullptr;
         }
-        t->Load(fields, context);
+        LoadStrictly(*t, go, typeName, fields, context);
         return t;
     }
     auto c = Create(typeName);
@@ -59,7 +82,7 @@ Component* ComponentRegistry::AddTo(GameObject& go, std::string_view typeName, c
         return nullptr;
     }
     Component* raw = go.AddComponent(std::move(c));
-    if (raw) raw->Load(fields, context);
+    if (raw) LoadStrictly(*raw, go, typeName, fields, context);
     return raw;
 }
 

@@ -11,11 +11,9 @@
 namespace Engine::JsonFields {
 namespace {
 
-const Json* Field(const Json& json, std::string_view key) {
-    if (!json.is_object()) return nullptr;
-    auto it = json.find(key);
-    return it == json.end() ? nullptr : &*it;
-}
+thread_local ReadScope* t_Scope = nullptr;
+
+const Json* Field(const Json& json, std::string_view key) { return Find(json, key); }
 
 // A number that does not fit is unreadable: the field keeps its default, and the log says so.
 bool OutOfRange(const Json& j, const char* type) {
@@ -33,6 +31,27 @@ bool Number(const Json& j, float& out) {
 }
 
 }  // namespace
+
+ReadScope::ReadScope() : m_Outer(t_Scope) { t_Scope = this; }
+ReadScope::~ReadScope() { t_Scope = m_Outer; }
+ReadScope* ReadScope::Current() { return t_Scope; }
+
+bool ReadScope::WasRead(std::string_view key) const {
+    for (auto& k : m_Keys)
+        if (k == key) return true;
+    return false;
+}
+
+const Json* Find(const Json& json, std::string_view key) {
+    if (t_Scope) t_Scope->Note(key);
+    if (!json.is_object()) return nullptr;
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
+void Problem(std::string message) {
+    if (t_Scope) t_Scope->Problem(std::move(message));
+}
 
 bool Read(const Json& json, std::string_view key, bool& out) {
     const Json* j = Field(json, key);
@@ -115,7 +134,11 @@ bool Read(const Json& json, std::string_view key, Color& out) {
     if (!j) return false;
     if (j->is_string()) {
         auto c = Color::Parse(j->get<std::string>());
-        if (!c) return false;
+        if (!c) {
+            Problem("\"" + std::string(key) + "\" has no colour \"" + j->get<std::string>() + "\"" +
+                    (j->get<std::string>().starts_with("@") ? " in the palette (Palette.json)" : ""));
+            return false;
+        }
         out = *c;
         return true;
     }

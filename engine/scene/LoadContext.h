@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonFields.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -49,8 +50,7 @@ public:
     // Links the member named key of json, when present.
     template <class T>
     void Link(Ref<T>& field, const Component& from, const Json& json, std::string_view key) {
-        if (!json.is_object()) return;
-        if (auto it = json.find(key); it != json.end()) Link(field, from, *it);
+        if (const Json* value = JsonFields::Find(json, key)) Link(field, from, *value);
     }
     // Runs after every link is resolved (a component that derives state from its links).
     void Defer(std::function<void()> action) { m_Deferred.push_back(std::move(action)); }

@@ -169,11 +169,11 @@ void Transform::Load(const Json& json, LoadContext& context) {
     Component::Load(json, context);
     Vector3 p = m_LocalPosition;
     if (JsonFields::Read(json, "position", p)) SetLocalPosition(p);
-    if (auto it = json.find("rotation"); it != json.end()) {
+    if (const Json* it = JsonFields::Find(json, "rotation")) {
         if (it->is_number()) m_LocalEuler.z = it->get<float>();
         else JsonFields::Read(json, "rotation", m_LocalEuler);
     }
-    if (auto it = json.find("scale"); it != json.end()) {
+    if (const Json* it = JsonFields::Find(json, "scale")) {
         if (it->is_number()) {
             const float s = it->get<float>();
             m_LocalScale = {s, s, s};

@@ -114,10 +114,8 @@ void CanvasScaler::Refit() {
 
 void CanvasScaler::Load(const Json& json, LoadContext& context) {
     Component::Load(json, context);
-    if (auto it = json.find("uiScaleMode"); it != json.end()) {
-        if (it->is_string()) m_Mode = it->get<std::string>() == "ScaleWithScreenSize" ? ScaleMode::ScaleWithScreenSize : ScaleMode::ConstantPixelSize;
-        else JsonFields::ReadEnum(json, "uiScaleMode", m_Mode);
-    }
+    JsonFields::ReadEnum(json, "uiScaleMode", m_Mode,
+                         {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
     JsonFields::Read(json, "referenceResolution", m_Reference);
     JsonFields::Read(json, "matchWidthOrHeight", m_Match);
     JsonFields::Read(json, "scaleFactor", m_Constant);

@@ -22,6 +22,8 @@ std::vector<DrawCommand> DrawList::Build() {
         cmd.sortingOrder = ctx.sortingOrder;
         cmd.color = e.graphic->EffectiveColor();
         cmd.color.a *= ctx.alpha;
+        // A clear graphic (an input blocker) shows nothing; drawing it would still blend every pixel.
+        if (cmd.color.a <= 0) continue;
         if (!e.graphic->Populate(cmd)) continue;
         out.push_back(std::move(cmd));
     }

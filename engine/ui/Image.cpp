@@ -101,16 +101,11 @@ void Image::Load(const Json& json, LoadContext& context) {
         m_SpriteName = name;
         m_Sprite = SpriteLibrary::Find(name);
     }
-    JsonFields::ReadEnum(json, "type", m_Type);
-    if (auto it = json.find("type"); it != json.end() && it->is_string()) {
-        const std::string t = it->get<std::string>();
-        m_Type = t == "Sliced" ? Type::Sliced : t == "Tiled" ? Type::Tiled : t == "Filled" ? Type::Filled : Type::Simple;
-    }
-    JsonFields::ReadEnum(json, "shape", m_Shape);
-    if (auto it = json.find("shape"); it != json.end() && it->is_string()) {
-        const std::string s = it->get<std::string>();
-        m_Shape = s == "RoundedRectangle" ? Shape::RoundedRectangle : s == "Circle" ? Shape::Circle : Shape::Rectangle;
-    }
+    // "type" names the component itself, so the image's own type has a key of its own.
+    JsonFields::ReadEnum(json, "imageType", m_Type,
+                         {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
+    JsonFields::ReadEnum(json, "shape", m_Shape,
+                         {{"Rectangle", Shape::Rectangle}, {"RoundedRectangle", Shape::RoundedRectangle}, {"Circle", Shape::Circle}});
     JsonFields::Read(json, "cornerRadius", m_CornerRadius);
     JsonFields::ReadEnum(json, "fillMethod", m_FillMethod);
     JsonFields::Read(json, "fillAmount", m_FillAmount);

@@ -11,9 +11,8 @@
 namespace Engine {
 
 bool ReadTextAnchor(const Json& json, const char* key, TextAnchor& out) {
-    if (!json.is_object()) return false;
-    auto it = json.find(key);
-    if (it == json.end()) return false;
+    const Json* it = JsonFields::Find(json, key);
+    if (!it) return false;
     if (it->is_number_integer()) {
         const int v = it->get<int>();
         if (v < 0 || v > 8) return false;
@@ -29,13 +28,13 @@ bool ReadTextAnchor(const Json& json, const char* key, TextAnchor& out) {
             out = TextAnchor(i);
             return true;
         }
+    JsonFields::Problem("\"" + std::string(key) + "\" has no value \"" + s + "\" (UpperLeft ... LowerRight)");
     return false;
 }
 
 bool RectOffset::Read(const Json& json, const char* key, RectOffset& out) {
-    if (!json.is_object()) return false;
-    auto it = json.find(key);
-    if (it == json.end()) return false;
+    const Json* it = JsonFields::Find(json, key);
+    if (!it) return false;
     if (it->is_array() && it->size() == 4) {
         out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
         return true;

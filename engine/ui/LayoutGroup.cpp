@@ -330,14 +330,9 @@ void ContentSizeFitter::SetDirty() {
 void ContentSizeFitter::Load(const Json& json, LoadContext& context) {
     Component::Load(json, context);
     auto fit = [&](const char* key, FitMode& out) {
-        auto it = json.find(key);
-        if (it == json.end()) return;
-        if (it->is_string()) {
-            const std::string s = it->get<std::string>();
-            out = s == "MinSize" ? FitMode::MinSize : s == "PreferredSize" ? FitMode::PreferredSize : FitMode::Unconstrained;
-        } else {
-            JsonFields::ReadEnum(json, key, out);
-        }
+        JsonFields::ReadEnum(json, key, out,
+                             {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize},
+                              {"PreferredSize", FitMode::PreferredSize}});
     };
     fit("horizontalFit", m_Fit[0]);
     fit("verticalFit", m_Fit[1]);

@@ -96,7 +96,7 @@ void Selectable::Load(const Json& json, LoadContext& context) {
     JsonFields::Read(json, "interactable", m_Interactable);
     JsonFields::ReadEnum(json, "transition", m_Transition);
     context.Link(m_TargetGraphic, *this, json, "targetGraphic");
-    if (auto it = json.find("colors"); it != json.end() && it->is_object()) {
+    if (const Json* it = JsonFields::Find(json, "colors"); it && it->is_object()) {
         JsonFields::Read(*it, "normal", m_Colors.normal);
         JsonFields::Read(*it, "highlighted", m_Colors.highlighted);
         JsonFields::Read(*it, "pressed", m_Colors.pressed);

@@ -102,21 +102,16 @@ void Text::Load(const Json& json, LoadContext& context) {
     Graphic::Load(json, context);
     JsonFields::Read(json, "text", m_Text);
     JsonFields::Read(json, "fontSize", m_FontSize);
-    if (auto it = json.find("fontStyle"); it != json.end()) {
-        if (it->is_string()) {
-            const std::string s = it->get<std::string>();
-            m_FontStyle = s == "Bold" ? FontStyle::Bold : s == "Italic" ? FontStyle::Italic : s == "BoldItalic" ? FontStyle::BoldItalic : FontStyle::Normal;
-        } else {
-            JsonFields::ReadEnum(json, "fontStyle", m_FontStyle);
-        }
-    }
+    JsonFields::ReadEnum(json, "fontStyle", m_FontStyle,
+                         {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
+                          {"BoldItalic", FontStyle::BoldItalic}});
     JsonFields::Read(json, "font", m_Font);
     ReadTextAnchor(json, "alignment", m_Alignment);
     JsonFields::Read(json, "richText", m_RichText);
     JsonFields::Read(json, "overrideColorTags", m_OverrideColorTags);
     JsonFields::Read(json, "wordWrap", m_WordWrap);
     JsonFields::Read(json, "lineSpacing", m_LineSpacing);
-    if (auto it = json.find("sprites"); it != json.end() && it->is_array()) {
+    if (const Json* it = JsonFields::Find(json, "sprites"); it && it->is_array()) {
         m_SpriteAsset.clear();
         for (auto& n : *it)
             if (n.is_string()) m_SpriteAsset.push_back(SpriteLibrary::Find(n.get<std::string>()));

@@ -39,8 +39,10 @@ void EventController::Cleanup() {
 }
 
 EventController& EventDispatcher::Controller() {
-    static EventController controller;
-    return controller;
+    // Never destroyed: UIs still open at exit (a scene's own UI) end their subscriptions from
+    // static destruction, which may run after this object's would have.
+    static EventController* controller = new EventController;
+    return *controller;
 }
 
 }  // namespace EventUtil

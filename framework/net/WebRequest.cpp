@@ -12,6 +12,11 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
     m_Request.WithHeader(std::move(name), std::move(value));
 }
 
+void WebRequest::SetTimeouts(double connectSeconds, double totalSeconds) {
+    if (m_Sent) throw std::logic_error("WebRequest: time-outs must be set before the request is sent");
+    m_Request.WithConnectTimeout(connectSeconds).WithTimeout(totalSeconds);
+}
+
 void WebRequest::SetCertificateHandler(WebCertificateHandler handler) {
     handler.Attach(m_Request);
     m_HasCertificateHandler = true;

@@ -26,6 +26,8 @@ public:
     // For the utilities' header step, before sending.
     void SetRequestHeader(std::string name, std::string value);
     void SetCertificateHandler(WebCertificateHandler handler);
+    // Connection and whole-transfer limits in seconds (0: none); before sending.
+    void SetTimeouts(double connectSeconds, double totalSeconds);
     bool HasCertificateHandler() const { return m_HasCertificateHandler; }
 
     // Sends once; the task ends with this request when the transfer has ended, whatever the result.

@@ -53,9 +53,10 @@ Engine::Task<WebRequestPtr> WebRequestPostUtility::Request(std::string url, Acti
                                                            std::optional<Headers> headers,
                                                            std::optional<PostContent> postContent,
                                                            std::optional<std::map<std::string, std::string>> dic,
-                                                           bool autoDispose) {
+                                                           bool autoDispose, std::optional<Limits> limits) {
     WebRequestPtr request = Build(std::move(url), type, postContent, dic);
     if (!request) co_return nullptr;
+    if (limits) request->SetTimeouts(limits->connectSeconds, limits->totalSeconds);
     if (headers)
         for (auto& [name, value] : *headers) request->SetRequestHeader(name, value);
     request->SetCertificateHandler(WebCertificateHandler());
@@ -68,9 +69,10 @@ Engine::Task<WebRequestPtr> WebRequestPostUtility::Request(std::string url, Acti
 }
 
 Engine::Task<WebRequestPtr> WebRequestPostUtility::PostJson(std::string url, Action action, std::string json,
-                                                            std::optional<Headers> headers, bool autoDispose) {
+                                                            std::optional<Headers> headers, bool autoDispose,
+                                                            std::optional<Limits> limits) {
     return Request(std::move(url), std::move(action), RequestType::POST_JSON, std::move(headers),
-                   PostContent(std::move(json)), std::nullopt, autoDispose);
+                   PostContent(std::move(json)), std::nullopt, autoDispose, limits);
 }
 
 Engine::Task<WebRequestPtr> WebRequestPostUtility::PostJsonAsync(std::string url, std::string json,

@@ -36,6 +36,11 @@ public:
     };
 
     using Headers = std::map<std::string, std::string>;
+    // Optional time-outs of one request, in seconds (0: none).
+    struct Limits {
+        double connectSeconds = 0;
+        double totalSeconds = 0;
+    };
     using Action = std::function<void(const WebRequestPtr&)>;
 
     // The one utility, on its own object that outlives scene changes; made on first use.
@@ -49,9 +54,10 @@ public:
                                         std::optional<Headers> headers = std::nullopt,
                                         std::optional<PostContent> postContent = std::nullopt,
                                         std::optional<std::map<std::string, std::string>> dic = std::nullopt,
-                                        bool autoDispose = true);
+                                        bool autoDispose = true, std::optional<Limits> limits = std::nullopt);
     Engine::Task<WebRequestPtr> PostJson(std::string url, Action action, std::string json,
-                                         std::optional<Headers> headers = std::nullopt, bool autoDispose = true);
+                                         std::optional<Headers> headers = std::nullopt, bool autoDispose = true,
+                                         std::optional<Limits> limits = std::nullopt);
     // The caller owns the returned request and reads it after the await.
     Engine::Task<WebRequestPtr> PostJsonAsync(std::string url, std::string json,
                                               std::optional<Headers> headers = std::nullopt);

@@ -33,7 +33,7 @@ void InfiniteListControl::Load(const Engine::Json& json, Engine::LoadContext& co
     Engine::JsonFields::Read(json, "m_fCellWidth", m_fCellWidth);
     Engine::JsonFields::Read(json, "m_canBeDraged", m_canBeDraged);
     Engine::JsonFields::Read(json, "m_disappearY", m_disappearY);
-    if (auto it = json.find("m_offset"); it != json.end() && it->is_array() && it->size() == 2)
+    if (const Engine::Json* it = Engine::JsonFields::Find(json, "m_offset"); it && it->is_array() && it->size() == 2)
         m_offset = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     context.Link(m_uiScrollRect, *this, json, "m_uiScrollRect");
 }

@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/RectTransform.h"
 
 using namespace Engine;
 
@@ -131,4 +133,32 @@ TEST(HarnessBoot, FailsWhenTheAssetsCannotBeRead) {
     EXPECT_FALSE(harness.Boot([&] { started = true; }));
     EXPECT_FALSE(started);
     EXPECT_TRUE(harness.Logs().Contains(LogType::Error, "not a folder"));
+}
+
+TEST_F(HarnessTest, VisibilityRepeatedChildrenAndTheTreeInARefusal) {
+    EXPECT_TRUE(harness->IsVisible("OkButton"));
+    EXPECT_FALSE(harness->IsVisible("Blocker")) << "inactive";
+    EXPECT_FALSE(harness->IsVisible("Missing"));
+    auto* group = harness->Find("Panel")->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    EXPECT_FALSE(harness->IsVisible("OkButton/Label")) << "a group above at alpha 0";
+    group->SetAlpha(1);
+    harness->Find("OkButton")->GetRectTransform()->SetAnchoredPosition({5000, 0});
+    EXPECT_FALSE(harness->IsVisible("OkButton")) << "off screen";
+    EXPECT_NE(harness->Tree().find("OkButton  (off screen)"), std::string::npos) << harness->Tree();
+
+    // Repeated children, as the cells of a board: by index, or inside one of them.
+    auto* panel = harness->Find("Panel");
+    for (const char* name : {"Cell", "Cell"}) {
+        auto* cell = GameObject::Create(name, panel->GetTransform(), TransformKind::Rect);
+        GameObject::Create("Letter", cell->GetTransform(), TransformKind::Rect);
+    }
+    ASSERT_EQ(harness->FindAll("Panel/Cell").size(), 2u);
+    GameObject* second = harness->Find("Cell", 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(harness->FindIn(second, "Letter")->Parent(), second);
+    EXPECT_EQ(harness->Find("Cell", 2), nullptr);
+
+    auto missing = harness->Tap("Nowhere/Button");
+    EXPECT_NE(missing.reason.find("the screen:\nScreen\n  Panel\n"), std::string::npos) << missing.reason;
 }

@@ -29,11 +29,11 @@
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
 #include "services/ADMgr.h"
-#include "services/BQReport.h"
 #include "services/DataUpdateDialog.h"
-#include "services/ReportMgr.h"
 #include "services/SyncDataDialogUI.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
+#include "support/RowCollector.h"
+#include "support/TempDir.h"
 
 using Framework::DataMgr;
 using Framework::SceneMgr;
@@ -42,10 +42,16 @@ using Game::LoadingUI;
 
 namespace {
 
-// The real start-up in the headless harness, with the outside services replaced by fakes.
+// The real start-up in the headless game harness.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { harness = std::make_unique<Harness>(options); }
+    void SetUp() override {
+        harness = std::make_unique<GameHarness>(options);
+        device = harness->Fakes().device;
+        cloud = harness->Fakes().cloud;
+        crash = harness->Fakes().crash;
+        sdk = harness->Fakes().sdk;
+    }
 
     // Stored data of an earlier launch, written before the game starts.
     void StoreRecord(const Framework::OnlineData& record) {
@@ -54,19 +60,8 @@ protected:
     static void StoreMark(const char* key) { Engine::Prefs::Get().SetInt(key, 1); }
 
     void Boot() {
-        // The same log in every build: a release build keeps exceptions only.
-        Framework::CommonUtil::OverrideDebugBuild(true);
-        device = std::make_shared<Platform::FakeNativeDevice>();
-        Platform::NativeDevice::Install(device);
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        auto store = Platform::LocalCloudStore::Open(":memory:");
-        cloud = store.get();
-        Platform::CloudStore::Install(std::move(store));
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
         if (beforeBoot) beforeBoot();
-        ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        ASSERT_TRUE(harness->BootGame());
     }
 
     // Records every value the loading bar takes, with the time it took it.
@@ -79,18 +74,25 @@ protected:
 
     template <class T>
     bool RunUntilScene(double limit = 20) {
-        return harness->RunUntil(
-            [] { return std::dynamic_pointer_cast<T>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, limit);
+        return harness->RunUntilScene<T>(limit);
     }
     double Now() const { return Engine::Time::RealtimeSinceStartup(); }
+    // The product-analytics events sent so far, by name.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (auto& c : sdk->Of("analytics")) names.push_back(c.args["name"]);
+        return names;
+    }
 
     struct BarValue {
         float value;
         double at;
     };
     Harness::Options options;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
     std::function<void()> beforeBoot;
+    TestSupport::RowCollector collector;
+    std::shared_ptr<Platform::SdkCallRecorder> sdk;
     std::shared_ptr<Platform::FakeNativeDevice> device;
     Platform::LocalCloudStore* cloud = nullptr;
     Platform::RecordingCrashReporter* crash = nullptr;
@@ -113,8 +115,9 @@ TEST_F(StartupTest, TheBarRisesWithTheFourPreloadAtlasesThenWaitsASecondBeforeIt
     ExpectBar({0, 0.2f, 0.4f, 0.6f, 0.8f, 0.9f, 1}, seen);
     ASSERT_EQ(barValues.size(), 7u);
     EXPECT_GE(barValues[6].at - barValues[5].at, 1.0) << "1 comes no sooner than 1000 ms after 0.9";
-    EXPECT_EQ(ReportMgr::EventCalls()[0], "Loading Begin");
-    EXPECT_EQ(ReportMgr::EventCalls()[1], "Loading end");
+    ASSERT_GE(EventNames().size(), 2u);
+    EXPECT_EQ(EventNames()[0], "Loading Begin");
+    EXPECT_EQ(EventNames()[1], "Loading end");
 }
 
 // The shipped assets without the catalogue that labels the atlases.
@@ -122,19 +125,13 @@ class MissingLabelTest : public StartupTest {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        mirror = fs::temp_directory_path() / ("clueway-nolabel-" + std::to_string(::getpid()));
-        fs::create_directories(mirror);
-        fs::copy(CLUEWAY_SOURCE_DIR "/assets", mirror, fs::copy_options::recursive);
+        fs::copy(CLUEWAY_SOURCE_DIR "/assets", mirror.Path(), fs::copy_options::recursive);
         fs::remove(mirror / "catalog.json");
-        options.assetRoot = mirror.string();
+        options.assetRoot = mirror.Path().string();
         StartupTest::SetUp();
     }
-    void TearDown() override {
-        harness.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(mirror, ec);
-    }
-    std::filesystem::path mirror;
+    void TearDown() override { harness.reset(); }
+    TempDir mirror;
 };
 
 TEST_F(MissingLabelTest, WithoutPreloadAtlasesTheBarGoesFromZeroToNineTenthsAndStartUpGoesOn) {
@@ -153,7 +150,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     Boot();
     ASSERT_TRUE(harness->RunUntil([] { return SceneMgr::IsSceneChanging(); }, 20));
     EXPECT_EQ(Engine::Prefs::Get().GetInt("LocalData.GuideFirstHome", 0), 1) << "stored before level 1 opens";
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "tutorial_begin");
+    ASSERT_FALSE(EventNames().empty());
+    EXPECT_EQ(EventNames().back(), "tutorial_begin");
     EXPECT_TRUE(harness->IsActive("LoadingUI/Bg/Img_Logo")) << "the full loading screen";
     EXPECT_TRUE(harness->IsActive("LoadingUI/Progress"));
 
@@ -162,7 +160,8 @@ TEST_F(StartupTest, AFirstLaunchStoresTheFirstHomeMarkThenOpensLevelOneWithTheFi
     ASSERT_TRUE(RunUntilScene<ThemedPuzzleScene>(5));
     EXPECT_GE(Now() - ready, 0.95) << "the first-play look holds a second";
     EXPECT_FALSE(LoadingUI::IsShown());
-    EXPECT_EQ(BQReport::UserActiveCount(), 1);
+    ASSERT_TRUE(collector.WaitForRows("UserActive", 1));
+    EXPECT_EQ(collector.Rows("UserActive").size(), 1u);
 }
 
 struct GuestCase {
@@ -184,8 +183,8 @@ TEST_P(ReturningGuestTest, LandsOnTheLoginScene) {
     EXPECT_EQ(UIMgr::Count<Game::LoginUI>(), 1);
     EXPECT_TRUE(harness->IsActive("PlayButton/BtnPress"));
     EXPECT_FALSE(LoadingUI::IsShown()) << "the first scene change took the loading screen away";
-    EXPECT_TRUE(std::find(ReportMgr::EventCalls().begin(), ReportMgr::EventCalls().end(), "tutorial_begin") ==
-                ReportMgr::EventCalls().end());
+    auto names = EventNames();
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "tutorial_begin") == names.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReturningGuestTest,
@@ -318,7 +317,7 @@ TEST_F(LoginScreenTest, PauseAndResumeAreRaisedBeforeThePlayPeriodChanges) {
     Engine::FrameLoop::SetPaused(false);
     EXPECT_EQ(DataMgr::SignTimes(), signsBefore + 1) << "a new play period started";
     EXPECT_EQ(seen, (std::vector<std::string>{"pause before end", "resume before start"}));
-    EXPECT_EQ(ADMgr::PauseEventCount(), 2) << "the ad manager listens";
+    EXPECT_TRUE(ADMgr::IsInited()) << "the ad manager listens (its pause rule is tested with the ads)";
 }
 
 class SlowLoadingTest : public StartupTest {
@@ -347,10 +346,13 @@ TEST_F(StartupTest, AColdStartOnANewDayResetsTheAdCountsThroughTheAdManager) {
     Framework::OnlineData record;
     record.LastSignDate = Engine::DateTime(2025, 12, 31, 0, 0, 0, Engine::DateTimeKind::Local);
     StoreRecord(record);
+    Engine::Prefs::Get().SetInt("ADTodayShowCount1", 5);  // yesterday's shop videos
     Boot();
     ASSERT_TRUE(RunUntilScene<Game::LoginScene>());
     EXPECT_EQ(DataMgr::SignDays(), 1);
-    EXPECT_EQ(ADMgr::DayChangeCount(), 1) << "the ad manager already listened to the first play period";
+    EXPECT_EQ(ADMgr::TodayShowCount(ADLocation::InShopVideo), 0)
+        << "the ad manager already listened to the first play period";
+    EXPECT_EQ(Engine::Prefs::Get().GetInt("ADTodayShowCount1", -1), 0);
 }
 
 TEST_F(StartupTest, ANativeLayerThatNeverAnswersDelaysStartUpOnlyUntilTheTimeOut) {

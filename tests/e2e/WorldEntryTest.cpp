@@ -11,18 +11,13 @@
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
 #include "framework/LoadingUI.h"
-#include "framework/Main.h"
 #include "framework/PrefUtil.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "modes/ThemePuzzleRemoteDataFetcher.h"
 #include "modes/ThemedPuzzleSystem.h"
-#include "platform/CloudStore.h"
-#include "platform/CrashReporter.h"
-#include "platform/NativeDevice.h"
-#include "platform/RemoteConfigFake.h"
 #include "platform/Settings.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 #include "support/HttpTestServer.h"
 
 using Framework::PrefUtil;
@@ -55,27 +50,17 @@ std::string Png() {
 class WorldEntryTest : public ::testing::Test {
 protected:
     void Boot() {
-        Framework::CommonUtil::OverrideDebugBuild(false);
         ThemePuzzleRemoteDataFetcher::SetStallLimits(2, 1);
         auto settings = Engine::Json::parse(ReadFile(Platform::Settings::DefaultPath()));
         settings["ContentHost"] = server.Url("/");
         ASSERT_TRUE(Platform::Settings::LoadText(settings.dump()));
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        auto remote = std::make_unique<Platform::RemoteConfigFake>();
-        remote->NextFetch = std::map<std::string, std::string>{{"LevelVersion", R"({"2": 3})"}};
-        Platform::RemoteConfig::Install(std::move(remote));
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
-        ASSERT_TRUE(harness.Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+        harness.Fakes().remoteConfig->NextFetch = std::map<std::string, std::string>{{"LevelVersion", R"({"2": 3})"}};
+        crash = harness.Fakes().crash;
+        ASSERT_TRUE(harness.BootGame());
     }
-    void TearDown() override { Framework::CommonUtil::OverrideDebugBuild(std::nullopt); }
-
     template <class T>
     bool RunUntilScene(double limit = 20) {
-        return harness.RunUntil(
-            [] { return std::dynamic_pointer_cast<T>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging(); }, limit);
+        return harness.RunUntilScene<T>(limit);
     }
     bool RunUntilServed(std::function<bool()> done) {
         return TestSupport::TickUntil(std::move(done));
@@ -88,17 +73,17 @@ protected:
     }
     // Enters a level from the level screen of the first launch and waits for the level scene again.
     bool Enter(int levelId) {
-        World().EnterThemedPuzzleGame(levelId);
+        World().EnterThemedPuzzleGame(levelId).Forget();
         return harness.RunUntil([] { return SceneMgr::IsSceneChanging(); }, 5) && RunUntilScene<ThemedPuzzleScene>();
     }
 
     std::function<HttpTestServer::Response(const std::string&)> serve = [](const std::string& path) {
-        if (path.ends_with("/Release/Main/2/3/level.txt")) return HttpTestServer::Response::Text(200, RemoteLevel2());
-        if (path.ends_with("/Release/Main/2/3/remote_theme.png")) return HttpTestServer::Response::Text(200, Png(), "image/png");
+        if (path.ends_with("/Main/2/3/level.txt")) return HttpTestServer::Response::Text(200, RemoteLevel2());
+        if (path.ends_with("/Main/2/3/remote_theme.png")) return HttpTestServer::Response::Text(200, Png(), "image/png");
         return HttpTestServer::Response::Text(404, "no such file");
     };
     HttpTestServer server{[this](const HttpTestServer::Request& r) { return serve(r.path); }};
-    Harness harness;
+    GameHarness harness;
     Platform::RecordingCrashReporter* crash = nullptr;
 };
 
@@ -176,7 +161,7 @@ TEST_F(WorldEntryTest, ASavedCopyWhosePicturesAreGoneStartsAfresh) {
 TEST_F(WorldEntryTest, ALevelWithNoCopyIsLoggedAndTakesThePlayerHome) {
     Boot();
     ASSERT_TRUE(RunUntilScene<ThemedPuzzleScene>());
-    World().EnterThemedPuzzleGame(999);
+    World().EnterThemedPuzzleGame(999).Forget();
     EXPECT_EQ(World().currentLevelID, 999);
     ASSERT_TRUE(RunUntilScene<HomeScene>());
     EXPECT_TRUE(Logged("Can't get local level data. Won't enter game level!!! level ID: 999"));

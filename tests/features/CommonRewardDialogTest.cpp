@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/Attribution.h"
+#include "tests/support/RowCollector.h"
+
 #include <filesystem>
 
 #include "engine/ui/Canvas.h"
@@ -9,8 +14,9 @@
 #include "framework/PrefUtil.h"
 #include "framework/UITips.h"
 #include "engine/runtime/Log.h"
-#include "services/BQReport.h"
-#include "services/ReportMgr.h"
+#include "platform/Attribution.h"
+#include "support/RowCollector.h"
+#include "platform/CloudStore.h"
 #include "tests/features/RewardTestEnv.h"
 
 using Framework::CommonRewardDialog;
@@ -49,7 +55,7 @@ TEST_F(CommonRewardDialogTest, ShowStoresTheRewardAtOnceBeforeItsViewExists) {
 }
 
 TEST_F(CommonRewardDialogTest, OpenedDirectlyWithThreeArgumentsStoresLocationNoneAndOffersNoVideo) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+    AdsReady();
     UIMgr::Open<CommonRewardDialog>(std::vector<ItemData>{{EItemType::Coin, 20}}, "Bought", ItemSource::InShopBuy);
     Settle();
     ASSERT_EQ(Stored().size(), 1u);
@@ -172,10 +178,7 @@ TEST_F(CommonRewardDialogTest, TheOlderDialogDrawsOnTop) {
 }
 
 TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsSource) {
-    ADMgr::canShowAnswer = [](AdType type, ADLocation location, bool ignoreReady) {
-        return type == AdType::Reward && location == ADLocation::SignVideo && !ignoreReady;
-    };
-    ADMgr::showAnswer = [](AdType, ADLocation, ADMgr::Callback reward, ADMgr::Callback) { reward(); };
+    AdsReady({ADLocation::SignVideo});
     int bulbs = Count(EItemType::Bulb);
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 2, true), ADLocation::SignVideo);
     Settle();
@@ -183,6 +186,7 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
     ASSERT_TRUE(Active(dialog, kVideoHolder));
     EXPECT_EQ(TextAt(dialog, "Content/UI/Btn/VideoBtn/BtnPress/Img_Bg/Icon/Text"), "+2");
     ASSERT_TRUE(Press(dialog, kVideoBtn));
+    Frames(6);  // the video plays to its end
     EXPECT_FALSE(Active(dialog, kVideoHolder));
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored()[0].adItem, std::optional<ItemData>(ItemData(EItemType::Bulb, 2, true)));
@@ -190,10 +194,13 @@ TEST_F(CommonRewardDialogTest, AWatchedBonusIsStoredAndGrantedAtTheClaimWithItsS
     EXPECT_EQ(Find(dialog, "Content/UI/Reward_root/Layout_Top")->ChildCount(), 2u) << "the bonus icon joins the row";
     EXPECT_EQ(Count(EItemType::Bulb), bulbs) << "granted only at the claim";
 
+    TestSupport::RowCollector collector;
     Claim(dialog);
     EXPECT_EQ(Count(EItemType::Bulb), bulbs + 2);
-    ASSERT_FALSE(BQReport::RewardCalls().empty());
-    EXPECT_EQ(BQReport::RewardCalls().back().source, ItemSource::SignVideo);
+    ASSERT_TRUE(collector.WaitForRows("GetReward", 2));
+    std::vector<std::string> sources;
+    for (auto& row : collector.Rows("GetReward")) sources.push_back(row["get_source"]);
+    EXPECT_NE(std::find(sources.begin(), sources.end(), "SignVideo"), sources.end()) << "the bonus with its own source";
     EXPECT_TRUE(RunUntil([&] { return dialog->IsClosed(); }, 5));
 }
 
@@ -212,10 +219,10 @@ TEST_F(CommonRewardDialogTest, ABonusAtAPlacementWithoutASourceIsShownButNotGran
 }
 
 TEST_F(CommonRewardDialogTest, NoVideoButtonWithoutABonusAmountOrAnAd) {
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+    auto& ads = AdsReady();
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 0, true), ADLocation::SignVideo);
     Settle();
-    ADMgr::canShowAnswer = nullptr;
+    ads.DropLoadedAds();
     ShowReward({{EItemType::Coin, 10}}, ItemData(EItemType::Bulb, 2, true), ADLocation::SignVideo);
     Settle();
     ASSERT_EQ(Dialogs().size(), 2u);
@@ -235,12 +242,37 @@ TEST_F(CommonRewardDialogTest, TheTimeLimitedBeeLightsItsMarkAddsNothingAndClose
 }
 
 TEST_F(CommonRewardDialogTest, APurchaseClaimIsReportedWithItsOrderId) {
+    TestSupport::RowCollector collector;
+    auto sdk = Platform::InstallRecordingEventServices();
     PurchaseMgr::curOrderId = "GPA.77";
     ShowReward({{EItemType::Coin, 10}}, std::nullopt, ADLocation::None, ItemSource::InShopBuy);
     Settle();
     Claim(Dialogs()[0]);
-    EXPECT_EQ(ReportMgr::EventCalls().back(), "PurchaseItemClaimed");
-    EXPECT_EQ(BQReport::RewardCalls().back().orderId, std::optional<std::string>("GPA.77"));
+    auto events = sdk->Of("analytics");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().args["name"], "purchase_item_claimed");
+    ASSERT_TRUE(collector.WaitForRows("GetReward", 1));
+    EXPECT_EQ(collector.Rows("GetReward").back()["order_id"], "GPA.77");
+}
+
+TEST_F(CommonRewardDialogTest, AClaimWithAnOrderIdUploadsTheRecordEvenWithoutTheSyncMark) {
+    auto store = Platform::LocalCloudStore::Open(":memory:");
+    auto* cloud = store.get();
+    Platform::CloudStore::Install(std::move(store));
+    Framework::DataMgr::SetPlatformId("fb-1");
+    CommonRewardDialog::needSync = false;
+    ShowReward({{EItemType::Coin, 10}});
+    Settle();
+    Claim(Dialogs()[0]);
+    Frames(10);
+    EXPECT_FALSE(cloud->Peek("Users", "fb-1")) << "an ordinary reward is not uploaded";
+
+    PurchaseMgr::curOrderId = "GPA.9";
+    ShowReward({{EItemType::Coin, 25}}, std::nullopt, ADLocation::None, ItemSource::BeeSaleBuy);
+    Settle();
+    Claim(Dialogs().back());
+    Frames(10);
+    EXPECT_TRUE(cloud->Peek("Users", "fb-1")) << "a purchase's grant reaches the cloud";
 }
 
 TEST_F(CommonRewardDialogTest, DialogsOfTheIconTemplateShowOnlyTheirOwnIcon) {

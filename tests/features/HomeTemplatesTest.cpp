@@ -12,10 +12,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/HomeComponents.h"
 #include "tests/framework/ui/UITestEnv.h"
 
 // Every path that the home screen, the reward dialog and the gift windows look up exists in their
-// shipped template, with the component the code uses there.
+// shipped template, with the component the code uses there (pictures where a picture is taken).
 
 namespace {
 
@@ -86,6 +87,43 @@ const std::vector<TemplateCase>& Cases() {
         Fly("Lightning"),
         Fly("Bee"),
         Fly("TimeLimitBee"),
+        {"UI/HomeUI",
+         Join({Buttons({"BtnGroup/PlayButton/BtnPress", "BtnArry/SettingButton/BtnPress", "BtnArry/FBLoginButton/BtnPress",
+                        "BtnArry/FanPageButton/BtnPress", "Email_Button/BtnPress", "BtnGroup/DailyButton/BtnPress"}),
+               Texts({"BtnGroup/PlayButton/BtnPress/ThemeName", "Wisdom/Text_Wisdom_Num",
+                      "RubyBalanceSlider/BtnPress/AniPack/Image/Text_coin"}),
+               {{"BtnArry/SettingButton/BtnPress/Img_point"}, {"BtnGroup/DailyButton/New_Img"},
+                {"RubyBalanceSlider", With<Game::RubyBalance>()}}})},
+        {"Home/HomeScene", {{"Bg", With<Game::HomeBG>()}, {"Bg", With<Engine::Image>()}, {"BeeCount", [](const Engine::Transform& t) {
+                                auto* bee = t.GetComponent<Game::BeeCount>();
+                                return bee && bee->normalObj && bee->timeLimitBeeObj && bee->countText && bee->timeText &&
+                                       bee->btn;
+                            }}}},
+        {"SignReward/DailySevenDaysRewardsUI",
+         [] {
+             std::vector<Lookup> out = {{"Content/ClickArea", With<Engine::Button>()}};
+             const char* slots[] = {"Top/One", "Top/Two", "Top/Three", "Center/Four", "Center/Five", "Center/Six", "Bottom/Week"};
+             for (int d = 0; d < 7; ++d) {
+                 std::string slot = std::string("Content/RewardUI/") + slots[d];
+                 for (auto* mark : {"/Finish", "/Avaliable", "/Common"}) out.push_back({slot + mark});
+                 out.push_back({slot + "/Reward/Img", With<Engine::Image>()});
+                 out.push_back({slot + "/Reward/Text", With<Engine::Text>()});
+                 if (d == 2 || d == 5 || d == 6) {
+                     out.push_back({slot + "/Reward/Img2", With<Engine::Image>()});
+                     out.push_back({slot + "/Reward/Text2", With<Engine::Text>()});
+                 }
+             }
+             for (auto* p : {"CoinImage", "FingerImage", "BulbImage", "LightingImage", "BeeImage"})
+                 out.push_back({std::string("PropImages/") + p, [](const Engine::Transform& t) {
+                                    auto* img = t.GetComponent<Engine::Image>();
+                                    return img && img->GetSprite();
+                                }});
+             return out;
+         }()},
+        {"Basic/BackGiftDialog", Join({Buttons({"Content/CommonBtn/BtnPress"}), Texts({"Content/Coin/Text_Num"})})},
+        {"Basic/SubsidyDialog",
+         Join({Buttons({"Content/OKBtn/BtnPress"}), Texts({"Content/Bee/Text_Num", "Content/Coin/Text_Num (1)"})})},
+        {"Basic/FanPageFollowDialog", Buttons({"Content/Get/BtnPress", "Content/CloseBtn/BtnPress"})},
     };
     return cases;
 }

@@ -49,13 +49,13 @@ protected:
 
 TEST_F(RewardKillChild, Scenario) {
     const std::string point = std::getenv(kPointEnv);
-    ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
-    ADMgr::showAnswer = [](AdType, ADLocation, ADMgr::Callback reward, ADMgr::Callback) { reward(); };
+    AdsReady();
     ShowTheReward();
     if (point == "opened") ::raise(SIGKILL);
     Frames(10);
     auto dialog = Dialogs().at(0);
     ASSERT_TRUE(Press(dialog, "Content/UI/Btn/VideoBtn/BtnPress"));
+    Frames(6);  // the video plays to its end and its reward arrives
     if (point == "video") ::raise(SIGKILL);
     Frames(10);
     if (point == "claim") {
@@ -109,7 +109,7 @@ protected:
     }
 
     void ExpectShownOnceAndGrantedOnce(bool withBonus) {
-        ADMgr::canShowAnswer = [](AdType, ADLocation, bool) { return true; };
+        AdsReady();
         ASSERT_EQ(Stored().size(), 1u);
         EXPECT_EQ(Stored()[0].adItem.has_value(), withBonus);
         int coins = Count(EItemType::Coin), bulbs = Count(EItemType::Bulb);

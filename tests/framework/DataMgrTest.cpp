@@ -10,7 +10,8 @@
 #include "framework/events/GlobalEvents.h"
 #include "platform/Device.h"
 #include "services/ADMgr.h"
-#include "services/ReportMgr.h"
+#include "tests/support/ScriptedAds.h"
+#include "platform/Attribution.h"
 #include "tests/framework/DataTestEnv.h"
 
 using namespace Framework;
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(DataMgrTest, FirstLaunchStartsANewRecordAndStoresItAtOnce) {
-    Platform::Device::SetRegion("GB");
+    fakes.device->region = "GB";
     PlatformUtil::OnAppSetId("app-set-1");
     DataMgr::Init();
     ASSERT_TRUE(DataMgr::GetOnlineData());
@@ -243,31 +244,38 @@ TEST_F(DataMgrTest, TheCalendarDayIsTheLocalOne) {
 }
 
 TEST_F(DataMgrTest, APlayPeriodAddsItsWholeSeconds) {
+    auto sdk = Platform::InstallRecordingEventServices();
     DataMgr::Init();
     DataMgr::SessionStart();
     clock->Advance(59.9);
     DataMgr::SessionEnd();
     EXPECT_EQ(DataMgr::localData->playingTimeForSeconds.Value(), 59.f);
-    ASSERT_EQ(ReportMgr::OnlineTimeCalls().size(), 1u);
-    EXPECT_EQ(ReportMgr::OnlineTimeCalls()[0].before, 0.f);
-    EXPECT_EQ(ReportMgr::OnlineTimeCalls()[0].after, 59.f);
+    EXPECT_TRUE(sdk->Calls().empty()) << "no play-minute milestone within the first minute";
     // CalculatePlayingTime starts the next period at once.
     clock->Advance(2.5);
     DataMgr::CalculatePlayingTime();
     EXPECT_EQ(DataMgr::localData->playingTimeForSeconds.Value(), 61.f);
     EXPECT_EQ(DataMgr::UserPlayingTime().count(), 61.0);
     EXPECT_EQ(DataMgr::UserInstallTime().count(), 62.4);
+
+    // The settlement hands the stored play time before and after to the play-minute milestones.
+    clock->Advance(29 * 60);
+    DataMgr::CalculatePlayingTime();
+    std::vector<std::string> names;
+    for (auto& c : sdk->Of("analytics")) names.push_back(c.args["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"E_24h_onlinetime30", "onlinetime20", "onlinetime30"}));
 }
 
 TEST_F(DataMgrTest, GrantingAdRemovalSetsTheFlagAndHidesTheBannerOnce) {
+    auto& ads = TestSupport::InstallScriptedAds();
     DataMgr::Init();
     UIMgr::ReSize(40, 250);
     ItemMgr::AddItem(EItemType::RemoveAD, 1, ItemSource::InShopBuy, false, true, false);
     EXPECT_TRUE(DataMgr::IsRemoveAd());
     EXPECT_EQ(StoredRecord()["IsRemoveAd"], true);
-    EXPECT_EQ(ADMgr::HideBannerCount(), 1);
+    EXPECT_EQ(ads.CountCalls("HideBanner"), 1u);
     EXPECT_EQ(UIMgr::TopInset(), 0);
     EXPECT_EQ(UIMgr::BottomInset(), 0);
     DataMgr::Save();
-    EXPECT_EQ(ADMgr::HideBannerCount(), 1) << "only the change hides the banner";
+    EXPECT_EQ(ads.CountCalls("HideBanner"), 1u) << "only the change hides the banner";
 }

@@ -14,6 +14,8 @@
 #include "platform/CloudStore.h"
 #include "platform/RemoteConfigFake.h"
 #include "platform/CrashReporter.h"
+#include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
 
 // A fresh preference store, a manual clock (local time = UTC unless a test moves the offset), a
 // recording crash reporter and an in-memory cloud, for the data managers' tests.
@@ -21,35 +23,23 @@ class DataTestEnv : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Prefs::Install(Engine::PrefStore::InMemory());
-        clock = std::make_shared<Engine::ManualClock>(
-            Engine::DateTime(2026, 3, 10, 9, 0, 0, Engine::DateTimeKind::Utc), 0);
-        Engine::Time::SetClock(clock);
         Engine::MainThread::MarkCurrent();
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
-        auto store = Platform::LocalCloudStore::Open(":memory:");
-        cloud = store.get();
-        Platform::CloudStore::Install(std::move(store));
+        fakes = PlatformFakes::Install();
+        crash = fakes.crash;
+        cloud = fakes.cloud;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            Engine::FrameLoop::Tick();
-        }
-    }
+    void Frames(int n) { frames.Step(n); }
 
     // Runs frames until the task finishes (a bounded number).
     template <class T>
     void RunUntilDone(const Engine::Task<T>& task, int maxFrames = 30) {
-        for (int i = 0; i < maxFrames && !task.IsDone(); ++i) Frames(1);
+        frames.RunUntilDone(task, maxFrames * FrameStepper::kFrameSeconds);
         ASSERT_TRUE(task.IsDone()) << "the task did not finish within " << maxFrames << " frames";
     }
 
     // The shipped tables through ConfigMgr, with a remote service that holds nothing.
     void LoadConfig() {
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
         auto init = Framework::ConfigMgr::Init();
         RunUntilDone(init);
         init.Result();
@@ -57,7 +47,9 @@ protected:
         for (int i = 0; i < 20 && Engine::MainThread::PendingCount() > 0; ++i) Frames(1);
     }
 
-    std::shared_ptr<Engine::ManualClock> clock;
+    FrameStepper frames{Engine::DateTime(2026, 3, 10, 9, 0, 0, Engine::DateTimeKind::Utc), 0};
+    std::shared_ptr<Engine::ManualClock> clock = frames.ClockPtr();
+    PlatformFakes fakes;
     Platform::RecordingCrashReporter* crash = nullptr;
     Platform::LocalCloudStore* cloud = nullptr;
 };

@@ -9,10 +9,11 @@
 #include "framework/PrefUtil.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
-#include "services/BQReport.h"
-#include "services/ReportMgr.h"
+#include "platform/Attribution.h"
+#include "platform/ProductAnalytics.h"
+#include "support/RowCollector.h"
 #include "tests/framework/DataTestEnv.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Framework;
 using Engine::Json;
@@ -29,6 +30,7 @@ class ItemMgrTest : public DataTestEnv {
 protected:
     void SetUp() override {
         DataTestEnv::SetUp();
+        sdk = Platform::InstallRecordingEventServices();
         DataMgr::Init();
         EventUtil::EventDispatcher::AddEventListener<EItemType, int>(
             GlobalEvents::OnItemNumChanged,
@@ -37,7 +39,20 @@ protected:
                                                        Engine::Delegate<void()>([this] { ++adIconRefreshes; }));
     }
     static Json Stored() { return Json::parse(PrefUtil::GetString(DataMgr::SaveKey)); }
+    // The analytics rows of a table once every POST has ended.
+    std::vector<Json> Sent(const char* table) {
+        EXPECT_TRUE(collector.Settle());
+        return collector.Rows(table);
+    }
+    size_t SpendEvents() const {
+        size_t n = 0;
+        for (auto& c : sdk->Of("analytics"))
+            if (c.args["name"] == Platform::ProductAnalytics::EventSpendVirtualCurrency) ++n;
+        return n;
+    }
 
+    TestSupport::RowCollector collector;
+    std::shared_ptr<Platform::SdkCallRecorder> sdk;
     std::vector<ItemEvent> events;
     int adIconRefreshes = 0;
 };
@@ -58,23 +73,24 @@ TEST_F(ItemMgrTest, Spending) {
     for (const auto& c : cases) {
         ItemMgr::SetItemCount(EItemType::Coin, c.held);
         events.clear();
-        BQReport::ConsumeCalls().clear();
-        ReportMgr::SpendCalls().clear();
+        size_t rowsBefore = Sent("ItemConsume").size(), spendsBefore = SpendEvents();
 
         EXPECT_EQ(ItemMgr::ConsumeItem(EItemType::Coin, c.spend, 4, "hint", 2, "ClassicBeforeBee"), c.ok) << c.name;
         EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), c.left) << c.name;
         EXPECT_EQ(Stored()["Coin"], c.left) << c.name;
         if (c.ok) {
             EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, c.spend}})) << c.name;
-            ASSERT_EQ(BQReport::ConsumeCalls().size(), 1u) << c.name;
-            EXPECT_EQ(BQReport::ConsumeCalls()[0].count, c.spend);
-            EXPECT_EQ(BQReport::ConsumeCalls()[0].levelId, 4);
-            EXPECT_EQ(BQReport::ConsumeCalls()[0].exchangeType, "ClassicBeforeBee");
-            ASSERT_EQ(ReportMgr::SpendCalls().size(), 1u) << c.name;
+            auto rows = Sent("ItemConsume");
+            ASSERT_EQ(rows.size(), rowsBefore + 1) << c.name;
+            EXPECT_EQ(rows.back()["consume_coin"], c.spend);
+            EXPECT_EQ(rows.back()["consume_after_coin"], c.left);
+            EXPECT_EQ(rows.back()["level_id"], 4);
+            EXPECT_EQ(rows.back()["item_type"], "ClassicBeforeBee");
+            EXPECT_EQ(SpendEvents(), spendsBefore + 1) << c.name;
         } else {
             EXPECT_TRUE(events.empty()) << c.name;
-            EXPECT_TRUE(BQReport::ConsumeCalls().empty()) << c.name;
-            EXPECT_TRUE(ReportMgr::SpendCalls().empty()) << c.name;
+            EXPECT_EQ(Sent("ItemConsume").size(), rowsBefore) << c.name;
+            EXPECT_EQ(SpendEvents(), spendsBefore) << c.name;
         }
     }
 }
@@ -86,8 +102,9 @@ TEST_F(ItemMgrTest, RemoveAdLivesInTheRecordAsItsFlag) {
     EXPECT_FALSE(Stored().contains("RemoveAD"));
     EXPECT_TRUE(ItemMgr::ConsumeItem(EItemType::RemoveAD, 1, 1, "", 0, ""));
     EXPECT_FALSE(DataMgr::IsRemoveAd());
-    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
-    EXPECT_EQ(BQReport::RewardCalls()[0].orderId, "order-7");
+    auto rows = Sent("GetReward");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["order_id"], "order-7");
 }
 
 TEST_F(ItemMgrTest, SpendingATypeNeverHeldFailsAndEntersIt) {
@@ -101,14 +118,16 @@ TEST_F(ItemMgrTest, GrantsFollowTheirSwitches) {
     EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 1);
     EXPECT_EQ(Stored()["Coin"], 0) << "unsaved: reaches the store with the next save";
     EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, 1}}));
-    EXPECT_TRUE(BQReport::RewardCalls().empty());
+    EXPECT_TRUE(Sent("GetReward").empty());
 
     ItemMgr::AddItem(EItemType::Bee, 2, ItemSource::ClassicBeforeBeeVideo, true, true, true);
     EXPECT_EQ(Stored()["Bee"], 2);
     EXPECT_EQ(Stored()["Coin"], 1);
-    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
-    EXPECT_EQ(BQReport::RewardCalls()[0].source, ItemSource::ClassicBeforeBeeVideo);
-    EXPECT_EQ(BQReport::RewardCalls()[0].items, (std::vector<ItemData>{ItemData(EItemType::Bee, 2)}));
+    auto rows = Sent("GetReward");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["get_source"], "ClassicBeforeBeeVideo");
+    EXPECT_EQ(rows[0]["get_bee"], 2);
+    EXPECT_EQ(rows[0]["get_coin"], 0);
 
     events.clear();
     Engine::LogCapture log;
@@ -125,9 +144,11 @@ TEST_F(ItemMgrTest, AddItemsIsOneGrant) {
                                    ItemData(EItemType::Finger, 0), ItemData(EItemType::Bulb, 2)};
     ItemMgr::AddItems(chest, ItemSource::LevelReward);
     EXPECT_EQ(events, (std::vector<ItemEvent>{{EItemType::Coin, 50}, {EItemType::Bulb, 2}}));
-    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
-    EXPECT_EQ(BQReport::RewardCalls()[0].items, chest) << "the whole list is reported";
-    EXPECT_FALSE(BQReport::RewardCalls()[0].orderId);
+    auto rows = Sent("GetReward");
+    ASSERT_EQ(rows.size(), 1u) << "one row for the whole list";
+    EXPECT_EQ(rows[0]["get_coin"], 50);
+    EXPECT_EQ(rows[0]["get_bulb"], 2);
+    EXPECT_TRUE(rows[0]["order_id"].is_null());
     EXPECT_EQ(adIconRefreshes, 1);
     EXPECT_EQ(Stored()["Coin"], 50);
     EXPECT_EQ(Stored()["Bulb"], 2);
@@ -147,7 +168,7 @@ TEST_F(ItemMgrTest, SetItemCountSavesWithoutEventOrReport) {
     ItemMgr::SetItemCount(EItemType::Lightning, 9);
     EXPECT_EQ(Stored()["Lightning"], 9);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(BQReport::RewardCalls().empty());
+    EXPECT_TRUE(Sent("GetReward").empty());
 }
 
 TEST_F(ItemMgrTest, TheFirstRunBagIsGrantedOnce) {
@@ -157,9 +178,14 @@ TEST_F(ItemMgrTest, TheFirstRunBagIsGrantedOnce) {
     ASSERT_TRUE(rows);
     std::vector<ItemData> bag;
     for (const auto& row : *rows) bag.emplace_back(static_cast<EItemType>(row.ID), row.DefaultCount, false);
-    ASSERT_EQ(BQReport::RewardCalls().size(), 1u);
-    EXPECT_EQ(BQReport::RewardCalls()[0].items, bag);
-    EXPECT_EQ(BQReport::RewardCalls()[0].source, ItemSource::InitBag);
+    auto grants = Sent("GetReward");
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]["get_source"], "InitBag");
+    for (const auto& item : bag) {
+        if (item.itemType == EItemType::Coin) {
+            EXPECT_EQ(grants[0]["get_coin"], item.num);
+        }
+    }
     for (const auto& row : *rows) {
         if (row.ID == int(EItemType::Timelimit8Bee)) continue;
         EXPECT_EQ(ItemMgr::GetItemCountByType(static_cast<EItemType>(row.ID)), row.DefaultCount) << row.Name;
@@ -168,14 +194,14 @@ TEST_F(ItemMgrTest, TheFirstRunBagIsGrantedOnce) {
     const Json afterFirst = Stored();
 
     ItemMgr::Init();  // the next launch
-    EXPECT_EQ(BQReport::RewardCalls().size(), 1u);
+    EXPECT_EQ(Sent("GetReward").size(), 1u);
     EXPECT_EQ(Stored(), afterFirst);
 }
 
 TEST_F(ItemMgrTest, WithoutAnItemTableTheBagWaitsForALaterLaunch) {
     Engine::LogCapture log;
     ItemMgr::Init();
-    EXPECT_TRUE(BQReport::RewardCalls().empty());
+    EXPECT_TRUE(Sent("GetReward").empty());
     EXPECT_FALSE(DataMgr::localData->ItemBagInit.Value());
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }

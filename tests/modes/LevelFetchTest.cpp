@@ -19,7 +19,7 @@
 #include "platform/Settings.h"
 #include "support/HttpTestServer.h"
 #include "tests/framework/DataTestEnv.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 using Framework::PrefUtil;
 using TestSupport::HttpTestServer;

@@ -9,7 +9,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
 #include "platform/Settings.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/screen/Screen.h"
@@ -15,7 +16,6 @@ namespace {
 class BackendRoutingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::SetClock(clock);
         Sdl::BackendOptions o;
         o.offscreenWindow = true;
         o.silentAudio = true;
@@ -24,10 +24,7 @@ protected:
         backend = Sdl::Backend::Start(o, &error);
         ASSERT_TRUE(backend) << error;
     }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Frame() { frames.Step(); }
     void Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
         SDL_Event e{};
         e.type = type;
@@ -36,7 +33,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FrameStepper frames;
     std::unique_ptr<Sdl::Backend> backend;
 };
 

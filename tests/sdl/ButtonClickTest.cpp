@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +22,6 @@ namespace {
 class ButtonClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::SetClock(clock);
         Sdl::BackendOptions o;
         o.offscreenWindow = true;
         o.silentAudio = true;
@@ -47,10 +47,7 @@ protected:
         backend.reset();
     }
 
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Frame() { frames.Step(); }
     void Mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
@@ -68,7 +65,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FrameStepper frames;
     std::unique_ptr<Sdl::Backend> backend;
     Button* button = nullptr;
     int clicks = 0;

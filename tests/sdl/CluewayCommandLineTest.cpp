@@ -84,3 +84,14 @@ TEST(CluewayCommandLine, DataFolderDefaultsToXdgDataHomeThenHome) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("choose a folder with --data-dir"), std::string::npos) << r.output;
 }
+
+TEST(CluewayCommandLine, AHeadlessRunKeepsTheOutsideServicesEventsInItsDataFolder) {
+    TempFolder tmp;
+    auto r = RunCommand(Clueway("--headless --seconds 1.5 --data-dir " + (tmp / "data")));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Online services: product analytics started"), std::string::npos) << r.output;
+    std::ifstream in(tmp / "data/sdk_events.log");
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first));
+    EXPECT_EQ(first, R"({"service":"analytics","operation":"LogEvent","args":{"name":"Loading Begin","parameters":{}}})");
+}

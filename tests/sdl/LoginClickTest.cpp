@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "platform/CloudStore.h"
 #include "platform/NativeDevice.h"
 #include "platform/RemoteConfigFake.h"
+#include "support/PlatformFakes.h"
 
 using namespace Engine;
 using Framework::SceneMgr;
@@ -30,12 +32,9 @@ namespace {
 class LoginClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::SetClock(clock);
         Prefs::Install(PrefStore::InMemory());
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);  // not the first launch
-        Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-        Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-        Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
+        PlatformFakes::Install();
 
         Sdl::BackendOptions o;
         o.offscreenWindow = true;
@@ -43,19 +42,14 @@ protected:
         std::string error;
         backend = Sdl::Backend::Start(o, &error);
         ASSERT_TRUE(backend) << error;
-        Game::BootGame(Game::BootOptions{data.string(), false});
+        Game::BootGame();
     }
     void TearDown() override {
         Scene::DestroyAll();
         backend.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
 
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Frame() { frames.Step(); }
     template <class T>
     bool RunUntilScene(double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
@@ -83,9 +77,7 @@ protected:
         return {int(r.x + r.width / 2), int(Screen::Height() - (r.y + r.height / 2))};
     }
 
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("clueway-login-click-" + std::to_string(::getpid()));
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FrameStepper frames;
     std::unique_ptr<Sdl::Backend> backend;
 };
 

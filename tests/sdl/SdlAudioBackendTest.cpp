@@ -6,6 +6,7 @@
 #include "SdlTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/Backend.h"
@@ -27,8 +28,7 @@ std::shared_ptr<AudioClip> Clip(const std::string& path) {
 }  // namespace
 
 TEST(SdlAudioBackend, EngineVoicesPlayOnTheDeviceUntilTheyEnd) {
-    auto clock = std::make_shared<ManualClock>();
-    Time::SetClock(clock);
+    FrameStepper frames;
     std::string error;
     auto backend = Backend::Start(BackendOptions{.video = {.headless = true}}, &error);
     ASSERT_TRUE(backend) << error;
@@ -50,10 +50,7 @@ TEST(SdlAudioBackend, EngineVoicesPlayOnTheDeviceUntilTheyEnd) {
     // A voice the engine ends (its clip ran out on the frame clock) is forgotten too.
     voice = Audio::Play({.clip = clip});
     EXPECT_EQ(sdlAudio.MappedVoices(), 1u);
-    for (int i = 0; i < 40; ++i) {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    frames.Step(40);
     EXPECT_FALSE(Audio::Exists(voice));
     EXPECT_EQ(sdlAudio.MappedVoices(), 0u);
 

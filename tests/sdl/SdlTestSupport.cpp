@@ -13,17 +13,6 @@
 namespace SdlTest {
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "clueway-sdl-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_Path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(m_Path, ec);
-}
-
 std::string CluewayPath() {
     // Tests live in <build>/tests, the game in <build>/app.
     fs::path self = fs::read_symlink("/proc/self/exe");

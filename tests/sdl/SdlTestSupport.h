@@ -3,20 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace SdlTest {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
+// A temporary folder whose paths read as text, for command lines.
+class TempFolder : public ::TempDir {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_Path; }
-    std::string operator/(const std::string& name) const { return (m_Path / name).string(); }
-
-private:
-    std::filesystem::path m_Path;
+    std::string operator/(const std::string& name) const { return (Path() / name).string(); }
 };
 
 struct RunResult {

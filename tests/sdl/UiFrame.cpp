@@ -11,8 +11,6 @@
 namespace SdlTest {
 
 UiFrame::UiFrame(int width, int height) : m_Height(height) {
-    m_Clock = std::make_shared<Engine::ManualClock>();
-    Engine::Time::SetClock(m_Clock);
     Engine::Sdl::BackendOptions o;
     o.video.headless = true;
     o.video.width = width;
@@ -44,8 +42,7 @@ Engine::GameObject* UiFrame::Box(const std::string& name, float x, float y, floa
 }
 
 void UiFrame::Frame() {
-    m_Clock->Advance(1.0 / 60);
-    Engine::FrameLoop::Tick();
+    m_Frames.Step();
     m_Frame = m_Backend->GetVideo().ReadFrame();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/Clock.h"
+#include "support/FrameStepper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/Backend.h"
 
@@ -37,7 +38,7 @@ public:
     Engine::GameObject* Canvas() { return m_Canvas; }
 
 private:
-    std::shared_ptr<Engine::ManualClock> m_Clock;
+    FrameStepper m_Frames;
     std::unique_ptr<Engine::Sdl::Backend> m_Backend;
     Engine::GameObject* m_Canvas = nullptr;
     Engine::Sdl::SurfacePtr m_Frame;

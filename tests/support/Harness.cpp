@@ -19,29 +19,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AppPaths.h"
-#include "platform/UrlOpener.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : m_Options(std::move(options)) {
+Harness::Harness(Options options)
+    : FrameStepper(options.utcStart, options.localOffsetMinutes),
+      ScreenDriver(static_cast<FrameStepper&>(*this)),
+      m_Options(std::move(options)) {
     m_Log = std::make_unique<LogCapture>();
-    m_Clock = std::make_shared<ManualClock>(m_Options.utcStart, m_Options.localOffsetMinutes);
-    Time::SetClock(m_Clock);
     MainThread::MarkCurrent();
 
-    std::string pattern = (fs::temp_directory_path() / "clueway-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) m_DataDir = made;
-    auto prefs = m_DataDir.empty() ? nullptr : PrefStore::OpenFile((m_DataDir / "prefs.db").string());
+    auto prefs = PrefStore::OpenFile((m_DataDir / "prefs.db").string());
     Prefs::Install(prefs ? std::move(prefs) : PrefStore::InMemory());
-    if (!m_DataDir.empty()) Framework::AppPaths::SetPersistentDataPath(m_DataDir);
+    Framework::AppPaths::SetPersistentDataPath(m_DataDir.Path());
 
     m_Audio = std::make_shared<RecordingAudioBackend>();
     Audio::SetBackend(m_Audio);
-    // A test must never start the desktop's browser or mail program.
-    Platform::UrlOpener::Install(std::make_unique<Platform::RecordingUrlOpener>());
+    m_Fakes = PlatformFakes::Install();
     if (m_Options.tablet)
         Screen::UseTablet();
     else
@@ -56,10 +53,6 @@ Harness::~Harness() {
     Audio::SetBackend(nullptr);
     // Closes the file store before its folder goes.
     Prefs::Install(PrefStore::InMemory());
-    if (!m_DataDir.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_DataDir, ec);
-    }
 }
 
 bool Harness::Boot(std::function<void()> startGame) {
@@ -70,188 +63,3 @@ bool Harness::Boot(std::function<void()> startGame) {
     return true;
 }
 
-// ---- time
-
-void Harness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        m_Clock->Advance(FrameSeconds);
-        FrameLoop::Tick();
-    }
-}
-
-void Harness::RunFor(double seconds) {
-    int frames = int(seconds / FrameSeconds + 0.5);
-    Step(frames < 0 ? 0 : frames);
-}
-
-bool Harness::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
-    int limit = int(limitSeconds / FrameSeconds + 0.5);
-    for (int i = 0; i <= limit; ++i) {
-        if (condition()) return true;
-        if (i < limit) Step();
-    }
-    return false;
-}
-
-// ---- finding
-
-std::string Harness::PathOf(const GameObject* go) {
-    std::string path;
-    for (; go; go = go->Parent()) path = path.empty() ? go->Name() : go->Name() + "/" + path;
-    return path;
-}
-
-GameObject* Harness::Find(std::string_view path) const {
-    if (path.empty()) return nullptr;
-    if (GameObject* exact = Scene::Find(path)) return exact;
-    std::string suffix = "/" + std::string(path);
-    auto roots = Scene::Roots();
-    std::deque<GameObject*> queue(roots.begin(), roots.end());
-    while (!queue.empty()) {
-        GameObject* go = queue.front();
-        queue.pop_front();
-        if (!go->IsAlive()) continue;
-        if (PathOf(go).ends_with(suffix)) return go;
-        for (size_t i = 0; i < go->ChildCount(); ++i) queue.push_back(go->Child(i));
-    }
-    return nullptr;
-}
-
-bool Harness::IsActive(std::string_view path) const {
-    GameObject* go = Find(path);
-    return go && go->ActiveInHierarchy();
-}
-
-std::string Harness::Text(std::string_view path) const {
-    GameObject* go = Find(path);
-    auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
-    return text ? text->PlainText() : std::string();
-}
-
-std::string Harness::RichText(std::string_view path) const {
-    GameObject* go = Find(path);
-    auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
-    return text ? text->GetText() : std::string();
-}
-
-SpritePtr Harness::Sprite(std::string_view path) const {
-    GameObject* go = Find(path);
-    auto* image = go ? go->GetComponent<Image>() : nullptr;
-    return image ? image->GetSprite() : nullptr;
-}
-
-Color Harness::ColorOf(std::string_view path) const {
-    GameObject* go = Find(path);
-    auto* g = go ? go->GetComponent<Graphic>() : nullptr;
-    return g ? g->GetColor() : Color::Clear();
-}
-
-// ---- input
-
-Vector2 Harness::CenterOf(std::string_view path) {
-    GameObject* go = Find(path);
-    RectTransform* rt = go ? go->GetRectTransform() : nullptr;
-    return rt ? rt->WorldRect().Center() : Vector2{};
-}
-
-Harness::TapResult Harness::HitAt(Vector2 point) const {
-    TapResult r;
-    r.point = point;
-    GameObject* hit = EventSystem::Current().Raycast(point);
-    r.hit = hit ? PathOf(hit) : "";
-    r.ok = hit != nullptr;
-    if (!hit) r.reason = "nothing at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") receives taps";
-    return r;
-}
-
-Harness::TapResult Harness::Check(std::string_view path) {
-    TapResult r;
-    GameObject* go = Find(path);
-    if (!go) {
-        r.reason = "no object at \"" + std::string(path) + "\"";
-        return r;
-    }
-    if (!go->ActiveInHierarchy()) {
-        r.reason = "\"" + PathOf(go) + "\" is not active";
-        return r;
-    }
-    RectTransform* rt = go->GetRectTransform();
-    if (!rt) {
-        r.reason = "\"" + PathOf(go) + "\" has no rect to tap";
-        return r;
-    }
-    r = HitAt(rt->WorldRect().Center());
-    if (!r.ok) return r;
-    GameObject* hit = EventSystem::Current().Raycast(r.point);
-    auto within = [](const GameObject* inner, const GameObject* outer) {
-        for (; inner; inner = inner->Parent())
-            if (inner == outer) return true;
-        return false;
-    };
-    if (!within(hit, go) && !within(go, hit)) {
-        r.ok = false;
-        r.reason = "\"" + PathOf(go) + "\" is covered by \"" + r.hit + "\"";
-    }
-    return r;
-}
-
-Harness::TapResult Harness::Tap(std::string_view path) {
-    TapResult r = Check(path);
-    if (!r.ok) return r;
-    Press(r.point);
-    Release();
-    return r;
-}
-
-Harness::TapResult Harness::Tap(Vector2 screenPoint) {
-    TapResult r = Press(screenPoint);
-    Release();
-    return r;
-}
-
-Harness::TapResult Harness::Press(std::string_view path) {
-    TapResult r = Check(path);
-    if (r.ok) Press(r.point);
-    return r;
-}
-
-Harness::TapResult Harness::Press(Vector2 screenPoint) {
-    TapResult r = HitAt(screenPoint);
-    EventSystem::Current().PointerDown(screenPoint);
-    m_PointerAt = screenPoint;
-    m_PointerDown = true;
-    Step();
-    return r;
-}
-
-void Harness::Release() {
-    if (!m_PointerDown) return;
-    EventSystem::Current().PointerUp(m_PointerAt);
-    m_PointerDown = false;
-    Step();
-}
-
-Harness::TapResult Harness::Hold(std::string_view path, double seconds) {
-    TapResult r = Press(path);
-    if (!r.ok) return r;
-    RunFor(seconds - FrameSeconds);  // the press itself took a frame
-    Release();
-    return r;
-}
-
-void Harness::Drag(Vector2 from, Vector2 to, double seconds) {
-    Press(from);
-    int frames = std::max(1, int(seconds / FrameSeconds + 0.5));
-    for (int i = 1; i <= frames; ++i) {
-        m_PointerAt = from + (to - from) * (float(i) / float(frames));
-        EventSystem::Current().PointerMove(m_PointerAt);
-        Step();
-    }
-    Release();
-}
-
-Harness::TapResult Harness::Drag(std::string_view fromPath, Vector2 delta, double seconds) {
-    TapResult r = Check(fromPath);
-    if (r.ok) Drag(r.point, r.point + delta, seconds);
-    return r;
-}

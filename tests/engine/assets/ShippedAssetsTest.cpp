@@ -5,6 +5,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "framework/Main.h"
 
 using namespace Engine;
 
@@ -14,6 +15,8 @@ TEST(ShippedAssets, EveryAssetUnderTheRealRootLoads) {
     auto clock = std::make_shared<ManualClock>();
     Time::SetClock(clock);
     Log::SetEcho(false);
+    // The shipped templates carry the game's own components too.
+    Game::RegisterGameComponents();
     Assets::SetRoot(CLUEWAY_SOURCE_DIR "/assets");
     Assets::SetLatencyFrames(0);
     auto init = Assets::Initialize();

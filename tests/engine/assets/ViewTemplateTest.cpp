@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "engine/anim/Animator.h"
@@ -10,7 +11,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -135,6 +138,15 @@ TEST_F(ViewTemplateTest, BrokenTemplatesAreRefusedWithEveryProblemNamed) {
         {R"({"components": [{"type": "AudioSource", "mixer": "Sound/Mixer", "output": "Voice"}]})", "no group \"Voice\""},
         {R"({"children": [{"name": "P", "transformKind": "plain", "rect": {"sizeDelta": [1, 1]}}]})", "plain Transform"},
         {R"([1, 2])", "JSON object"},
+        // Strict: a key no field reads, a value no field knows, a node key that does not exist.
+        {R"({"children": [{"name": "Title", "components": [{"type": "Text", "colour": "#FFFFFF"}]}]})",
+         "Test/View: View/Title: Text has no field \"colour\""},
+        {R"({"components": [{"type": "Text", "fontStyle": "bold"}]})",
+         "Test/View: View: Text: \"fontStyle\" has no value \"bold\" (one of Normal, Bold, Italic, BoldItalic)"},
+        {R"({"components": [{"type": "Image", "shape": "Oval"}]})", "\"shape\" has no value \"Oval\""},
+        {R"({"children": [{"name": "A", "rect": {"anchorMin": [0, 0], "pivott": [0, 0]}}]})",
+         "View/A: RectTransform has no field \"pivott\""},
+        {R"({"children": [{"name": "A", "activ": false}]})", "Test/View: View/A has no key \"activ\""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -239,4 +251,62 @@ TEST_F(ViewTemplateTest, AFieldOfTheWrongTypeFailsTheLoadInsteadOfLeavingItPendi
     EXPECT_EQ(parent->ChildCount(), 0u);
     EXPECT_TRUE(log.Contains(LogType::Error, "Bad/Padding"));
     fs::remove_all(root);
+}
+
+TEST_F(ViewTemplateTest, ANodeUsesAnotherTemplateWithOverridesAndPaletteColours) {
+    Color::SetPalette({{"accept", Color::FromBytes(0x4C, 0xAF, 0x6A)}});
+    const std::map<std::string, std::string> files = {
+        {"Common/Button", R"({"rect": {"sizeDelta": [340, 130]},
+            "components": [{"type": "Image", "color": "@accept"}, {"type": "Button"}],
+            "children": [{"name": "Label", "components": [{"type": "Text", "text": ""}]}]})"},
+        {"Common/Loop", R"({"children": [{"name": "Again", "template": "Common/Loop"}]})"},
+    };
+    ViewTemplate::TemplateSource source = [&](const std::string& address, std::string& why) -> std::optional<Json> {
+        auto it = files.find(address);
+        if (it == files.end()) {
+            why = "no view template has that address";
+            return std::nullopt;
+        }
+        return Json::parse(it->second);
+    };
+    auto build = [&](const char* text, std::string& error) {
+        return ViewTemplate::FromJson("Test/Dialog", Json::parse(text), error, source);
+    };
+
+    std::string error;
+    auto dialog = build(R"({"children": [
+        {"name": "Ok", "template": "Common/Button", "rect": {"anchoredPosition": [190, 0]},
+         "overrides": {"Label": {"Text": {"text": "OK"}}},
+         "children": [{"name": "Badge"}]},
+        {"name": "No", "template": "Common/Button", "overrides": {"": {"Image": {"color": "#B8B9D6"}}}}]})",
+                        error);
+    ASSERT_TRUE(dialog) << error;
+    const Transform* root = dialog->Root().GetTransform();
+    const Transform* ok = root->Find("Ok");
+    ASSERT_TRUE(ok && ok->Find("Label") && ok->Find("Badge"));
+    EXPECT_EQ(ok->Find("Label")->GetComponent<Text>()->GetText(), "OK");
+    EXPECT_EQ(ok->GetComponent<Image>()->GetColor(), Color::FromBytes(0x4C, 0xAF, 0x6A));
+    auto* okRect = static_cast<const RectTransform*>(ok);
+    EXPECT_EQ(okRect->SizeDelta(), Vector2(340, 130)) << "the template's own rect keys stay";
+    EXPECT_EQ(okRect->AnchoredPosition(), Vector2(190, 0));
+    EXPECT_EQ(root->Find("No")->GetComponent<Image>()->GetColor(), Color::FromBytes(0xB8, 0xB9, 0xD6));
+    EXPECT_EQ(root->Find("No/Label")->GetComponent<Text>()->GetText(), "");
+
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    for (auto& c : {Case{R"({"children": [{"name": "A", "template": "Common/Missing"}]})",
+                         "Test/Dialog: Dialog/A uses \"Common/Missing\": no view template has that address"},
+                    Case{R"({"children": [{"name": "A", "template": "Common/Loop"}]})", "uses \"Common/Loop\" inside itself"},
+                    Case{R"({"children": [{"name": "A", "template": "Common/Button", "overrides": {"Icon": {}}}]})",
+                         "overrides \"Icon\", which is not in \"Common/Button\""},
+                    Case{R"({"children": [{"name": "A", "template": "Common/Button", "overrides": {"": {"Slider": {}}}}]})",
+                         "no Slider component there to override"},
+                    Case{R"({"components": [{"type": "Image", "color": "@nope"}]})",
+                         "\"color\" has no colour \"@nope\" in the palette"}}) {
+        SCOPED_TRACE(c.json);
+        EXPECT_FALSE(build(c.json, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
 }

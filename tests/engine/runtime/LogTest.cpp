@@ -51,6 +51,8 @@ TEST(Log, AFailingListenerNeitherThrowsNorSilencesOthers) {
     Log::RemoveListener(id);
 }
 
+// NOTE: relies on the sanitizers: a capture written after it died passes unseen in a plain build;
+// the dev preset's AddressSanitizer reports it.
 TEST(Log, CapturesEndWhileWorkersLog) {
     // Workers keep logging while captures come and go: a capture must never be written after it died.
     Log::SetEcho(false);

@@ -13,22 +13,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "support/FrameStepper.h"
 
 // A manual clock and a frame stepper for scene tests.
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Clock = std::make_shared<Engine::ManualClock>();
-        Engine::Time::SetClock(m_Clock);
-        Engine::Scene::EnsureFrameHooks();
-    }
-    void Frame(int n = 1, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) {
-            m_Clock->Advance(dt);
-            Engine::FrameLoop::Tick();
-        }
-    }
-    std::shared_ptr<Engine::ManualClock> m_Clock;
+    void SetUp() override { Engine::Scene::EnsureFrameHooks(); }
+    void Frame(int n = 1, double dt = FrameStepper::kFrameSeconds) { m_Frames.Step(n, dt); }
+
+    FrameStepper m_Frames;
+    std::shared_ptr<Engine::ManualClock> m_Clock = m_Frames.ClockPtr();
 };
 
 // Writes every hook it receives into a shared log as "name:Hook".

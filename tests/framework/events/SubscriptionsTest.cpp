@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/Subscriptions.h"
+#include "support/Spy.h"
 
 using EventUtil::EventDispatcher;
 
@@ -28,27 +29,31 @@ Engine::Signal<int> s_ManagerSignal;
 TEST(Subscriptions, DestroyingTheMemberRemovesWhatItAddedAndNothingElse) {
     auto* view = Engine::GameObject::Create("View", nullptr, Engine::TransformKind::Rect);
     auto* button = view->AddComponent<Engine::Button>();
-    int others = 0;
-    s_ManagerSignal.Add([&](int) { ++others; });
-    button->onClick.Add([&] { ++others; });
-    EventDispatcher::AddEventListener(GlobalEvents::OnDayChange, Engine::Delegate<void()>([&] { ++others; }));
+    {
+        // Other listeners of the same signals, such as a tutorial's.
+        Spy<int> managerSpy(s_ManagerSignal);
+        Spy<> clickSpy(*button, button->onClick);
+        Spy<> daySpy(GlobalEvents::OnDayChange);
 
-    std::optional<Listener> listener(std::in_place);
-    listener->subscriptions.Add<&Listener::OnSignal>(s_ManagerSignal, &*listener);
-    listener->subscriptions.Add<&Listener::OnClick>(*button, button->onClick, &*listener);
-    listener->subscriptions.Add<&Listener::OnDay>(GlobalEvents::OnDayChange, &*listener);
-    s_ManagerSignal.Invoke(1);
-    button->onClick.Invoke();
-    EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
-    EXPECT_EQ(listener->signals + listener->clicks + listener->days, 3);
+        std::optional<Listener> listener(std::in_place);
+        listener->subscriptions.Add<&Listener::OnSignal>(s_ManagerSignal, &*listener);
+        listener->subscriptions.Add<&Listener::OnClick>(*button, button->onClick, &*listener);
+        listener->subscriptions.Add<&Listener::OnDay>(GlobalEvents::OnDayChange, &*listener);
+        s_ManagerSignal.Invoke(1);
+        button->onClick.Invoke();
+        EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
+        EXPECT_EQ(listener->signals + listener->clicks + listener->days, 3);
 
-    listener.reset();
-    s_ManagerSignal.Invoke(1);
-    button->onClick.Invoke();
-    EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
-    EXPECT_EQ(others, 6) << "the other listeners stay";
-    EXPECT_EQ(s_ManagerSignal.Count(), 1u);
-    EXPECT_EQ(button->onClick.Count(), 1u);
+        listener.reset();
+        s_ManagerSignal.Invoke(1);
+        button->onClick.Invoke();
+        EventDispatcher::TriggerEvent(GlobalEvents::OnDayChange);
+        EXPECT_EQ(managerSpy.Count() + clickSpy.Count() + daySpy.Count(), 6u) << "the other listeners stay";
+        EXPECT_EQ(std::get<0>(managerSpy.Last()), 1);
+    }
+    EXPECT_EQ(s_ManagerSignal.Count(), 0u) << "a spy removes its own listener";
+    EXPECT_EQ(button->onClick.Count(), 0u);
+    EXPECT_FALSE(EventDispatcher::Controller().ContainsEvent(GlobalEvents::OnDayChange.name));
     Engine::Scene::DestroyAll();
 }
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "../TempDir.h"
+#include "support/TempDir.h"
 #include "framework/image/MemoryCache.h"
 #include "framework/image/StorageCache.h"
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "../TempDir.h"
+#include "support/TempDir.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Md5.h"
 #include "engine/net/HttpClient.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../TempDir.h"
+#include "support/TempDir.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Time.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "../TempDir.h"
+#include "support/TempDir.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"

@@ -13,7 +13,7 @@
 #include "framework/LoginUI.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
-#include "services/BQReport.h"
+#include "support/RowCollector.h"
 #include "tests/framework/ui/UITestEnv.h"
 
 using Framework::SceneMgr;
@@ -90,11 +90,12 @@ TEST_F(SceneMgrTest, ANormalChangeRefillsTheBarAndHoldsASecondAfterTheSceneIsRea
 }
 
 TEST_F(SceneMgrTest, AGameChangeIntoLevelThreeReportsItsStepAndShowsTheLevelLoadingWindow) {
+    TestSupport::RowCollector collector;
     Framework::DataMgr::Init();
     Framework::DataMgr::SetGameCurLevelId(3);
     auto change = SceneMgr::ChangeScene<ThemedPuzzleScene>(LoadingType::Game);
-    ASSERT_FALSE(BQReport::FunnelCalls().empty());
-    EXPECT_EQ(BQReport::FunnelCalls().back(), GameEventFunnel::level_3_loading);
+    ASSERT_TRUE(collector.WaitForRows("GameEventFunnel", 1));
+    EXPECT_EQ(collector.Rows("GameEventFunnel").back()["event_name"], "level_3_loading");
 
     ASSERT_TRUE(RunUntil([] { return LoadingUI::GameLoadingWindow(); }));
     auto* window = LoadingUI::GameLoadingWindow();

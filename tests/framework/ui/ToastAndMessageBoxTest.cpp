@@ -60,8 +60,8 @@ TEST_F(ToastAndMessageBoxTest, MessageBoxButtonsRunTheirActionThenClose) {
         auto* view = UIMgr::Get<MsgBox>()->gameObject();
         EXPECT_EQ(TextAt(view, "Content/Title"), "Title");
         EXPECT_EQ(TextAt(view, "Content/Desc"), "Are you sure?");
-        auto* button = view->GetTransform()->Find(ok ? "Content/Btns/Ok" : "Content/Btns/No")->GetComponent<Engine::Button>();
-        button->onClick.Invoke();
+        auto tap = screen.Tap(screen.FindIn(view, ok ? MsgBox::kOk.path : MsgBox::kNo.path));
+        ASSERT_TRUE(tap) << tap.reason;
         EXPECT_EQ(okRuns, ok ? 1 : 0);
         EXPECT_EQ(noRuns, ok ? 0 : 1);
         EXPECT_EQ(UIMgr::Count<MsgBox>(), 0);

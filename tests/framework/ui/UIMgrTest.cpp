@@ -14,6 +14,8 @@
 #include "framework/UIMgr.h"
 #include "services/ADMgr.h"
 #include "tests/framework/ui/UITestEnv.h"
+#include "tests/support/ScriptedAds.h"
+#include "framework/DataMgr.h"
 
 using Framework::Args;
 using Framework::UIMgr;
@@ -72,6 +74,16 @@ public:
 };
 
 class UIMgrTest : public UITestEnv {
+protected:
+    // The ad manager over the scripted service, with the banner placement always allowed, so that
+    // the window manager's banner requests reach the service.
+    Platform::AdMediationFake& StartBannerAds() {
+        Framework::DataMgr::Init();
+        std::vector<Config::ADConfig> rows = {TestSupport::OpenAdRow(ADLocation::Banner, 3)};
+        auto& ads = TestSupport::StartScriptedAds(&rows);
+        Frames(2);
+        return ads;
+    }
 protected:
     template <class T>
     std::shared_ptr<T> OpenNow(Args args = {}) {
@@ -152,13 +164,14 @@ TEST_F(UIMgrTest, CloseWithoutAnimatorOrWithoutCloseAnimationDestroysTheViewAtOn
 }
 
 TEST_F(UIMgrTest, CleanDestroysEveryUIWithoutClosedEventsOrBannerChanges) {
+    auto& ads = StartBannerAds();
     auto dialog = OpenNow<Dialog>();
     auto toast1 = OpenNow<Toast>();
     auto toast2 = OpenNow<Toast>();
     auto pending = UIMgr::Open(UIType::Of<NoAnimator>(), {});  // its view still on the way
     int events = 0;
     UIMgr::EventOnUIClosed.Add([&](std::type_index) { ++events; });
-    int shows = ADMgr::ShowBannerCount(), hides = ADMgr::HideBannerCount();
+    size_t shows = ads.CountCalls("ShowBanner"), hides = ads.CountCalls("HideBanner");
     Engine::Ref<Engine::GameObject> view = dialog->gameObject();
 
     UIMgr::Clean();
@@ -168,8 +181,8 @@ TEST_F(UIMgrTest, CleanDestroysEveryUIWithoutClosedEventsOrBannerChanges) {
     EXPECT_FALSE(view);
     EXPECT_EQ(toast1->counts.destroyed + toast2->counts.destroyed, 2);
     EXPECT_EQ(events, 0);
-    EXPECT_EQ(ADMgr::ShowBannerCount(), shows);
-    EXPECT_EQ(ADMgr::HideBannerCount(), hides);
+    EXPECT_EQ(ads.CountCalls("ShowBanner"), shows);
+    EXPECT_EQ(ads.CountCalls("HideBanner"), hides);
     Frames(2);
     EXPECT_EQ(Played("Home/panel_close.wav"), 0);
 
@@ -209,19 +222,20 @@ TEST_F(UIMgrTest, AnOpenWhoseViewFailsLeavesTheQueueAndIsLogged) {
 }
 
 TEST_F(UIMgrTest, TheBannerIsAskedForOnlyWhenNoWindowIsOpen) {
-    int shows = ADMgr::ShowBannerCount();
+    auto& ads = StartBannerAds();
+    size_t shows = ads.CountCalls("ShowBanner");
     auto screen = OpenNow<Screenful>();
-    EXPECT_EQ(ADMgr::ShowBannerCount(), shows + 1) << "a full-screen UI with no window open asks for it";
+    EXPECT_EQ(ads.CountCalls("ShowBanner"), shows + 1) << "a full-screen UI with no window open asks for it";
 
     OpenNow<Dialog>();
-    EXPECT_EQ(ADMgr::ShowBannerCount(), shows + 1) << "opening a window does not";
+    EXPECT_EQ(ads.CountCalls("ShowBanner"), shows + 1) << "opening a window does not";
     UIMgr::Close<Dialog>();
-    EXPECT_EQ(ADMgr::ShowBannerCount(), shows + 2) << "closing the last window asks again";
+    EXPECT_EQ(ads.CountCalls("ShowBanner"), shows + 2) << "closing the last window asks again";
 
     UIMgr::ReSize(40, 150);
-    int hides = ADMgr::HideBannerCount();
+    size_t hides = ads.CountCalls("HideBanner");
     auto cover = OpenNow<BannerCover>();
-    EXPECT_EQ(ADMgr::HideBannerCount(), hides + 1);
+    EXPECT_EQ(ads.CountCalls("HideBanner"), hides + 1);
     auto* rect = cover->gameObject()->GetRectTransform();
     EXPECT_EQ(rect->OffsetMax().y, 40);
     EXPECT_EQ(rect->OffsetMin().y, -150) << "it covers the banner strip";

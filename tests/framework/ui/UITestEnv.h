@@ -24,6 +24,9 @@
 #include "framework/UIMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "platform/CrashReporter.h"
+#include "support/FrameStepper.h"
+#include "support/PlatformFakes.h"
+#include "support/ScreenDriver.h"
 
 // The shipped assets on a manual clock, with the persistent root view and the loading overlay made,
 // for the window and scene managers' tests.
@@ -31,13 +34,10 @@ class UITestEnv : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Prefs::Install(Engine::PrefStore::InMemory());
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::Time::SetClock(clock);
         Engine::MainThread::MarkCurrent();
         Framework::ThreadMgr::Init();
-        auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-        crash = reporter.get();
-        Platform::CrashReporter::Install(std::move(reporter));
+        fakes = PlatformFakes::Install();
+        crash = fakes.crash;
         Engine::Screen::SetResolution(1080, 1920);
         Engine::Audio::SetBackend(sound);
         Game::RegisterGameComponents();
@@ -71,34 +71,24 @@ protected:
         return n;
     }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            Engine::FrameLoop::Tick();
-        }
-    }
-    // Frames until `seconds` more of clock time have passed.
-    void RunFor(double seconds) {
-        double end = clock->MonotonicSeconds() + seconds - 1e-9;
-        while (clock->MonotonicSeconds() < end) Frames(1);
-    }
+    void Frames(int n = 1) { frames.Step(n); }
+    void RunFor(double seconds) { frames.RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 5) {
-        double end = clock->MonotonicSeconds() + limitSeconds;
-        while (!condition()) {
-            if (clock->MonotonicSeconds() >= end) return false;
-            Frames(1);
-        }
-        return true;
+        return frames.RunUntil(condition, limitSeconds);
     }
     template <class T>
     void RunUntilDone(const Engine::Task<T>& task, double limitSeconds = 5) {
-        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, limitSeconds)) << "the task did not finish";
+        ASSERT_TRUE(frames.RunUntilDone(task, limitSeconds)) << "the task did not finish";
     }
-    double Now() const { return clock->MonotonicSeconds(); }
+    double Now() const { return frames.Now(); }
 
     static Engine::Transform* UIRoot() { return Framework::UIMgr::uiRoot(); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
+    FrameStepper frames;
+    std::shared_ptr<Engine::ManualClock> clock = frames.ClockPtr();
+    // Taps by hit-testing, as a player would.
+    ScreenDriver screen{frames};
     std::shared_ptr<Engine::RecordingAudioBackend> sound = std::make_shared<Engine::RecordingAudioBackend>();
+    PlatformFakes fakes;
     Platform::RecordingCrashReporter* crash = nullptr;
 };

@@ -77,7 +77,7 @@ TEST_F(ViewBinderTest, ClosingOrCleaningUnwiresOnlyTheWindowsOwnListeners) {
             UIMgr::Close<MsgBox>();
         if (ok) {
             EXPECT_EQ(ok->onClick.Count(), 1u) << "clean " << clean;
-            ok->onClick.Invoke();
+            ok->onClick.Invoke();  // the closing view no longer takes taps
             EXPECT_EQ(tutorialRuns, 1);
         }
         EXPECT_EQ(okRuns, 0) << "the closed box's own listener is gone";

@@ -18,6 +18,14 @@
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "framework/fly/MessageNotice.h"
+#include "features/BackGiftDialog.h"
+#include "features/CommonRewardDialog.h"
+#include "features/DailySevenDaysRewardsUI.h"
+#include "features/FanPageFollowDialog.h"
+#include "features/HomeUI.h"
+#include "features/SubsidyDialog.h"
+#include "modes/ThemedPuzzleWorldUnlock.h"
+#include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
 
 namespace {
@@ -132,7 +140,9 @@ struct WindowList {
     static void ExpectAll() { (ExpectDeclaredPaths<Windows>(), ...); }
 };
 // Every window that declares its children; a new window adds itself here.
-using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice>;
+using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
+                                   Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
+                                   Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 

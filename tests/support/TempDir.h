@@ -2,15 +2,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
-// A fresh folder removed at the end of the test.
+// A fresh folder under the system temp folder, removed with everything in it at the end of the test.
 class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "clueway-test-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        m_Path = made ? std::filesystem::path(made) : std::filesystem::path();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("TempDir: mkdtemp failed in " + pattern);
+        m_Path = pattern;
     }
     ~TempDir() {
         std::error_code ec;

@@ -1,0 +1,10 @@
+#include "support/GameHarness.h"
+
+#include "framework/CommonUtil.h"
+#include "framework/Main.h"
+
+bool GameHarness::BootGame() {
+    // A release build's log keeps exceptions only; tests read the full log.
+    Framework::CommonUtil::OverrideDebugBuild(true);
+    return Boot([] { Game::BootGame(); });
+}
