@@ -32,6 +32,15 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::string textur
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::FromImage(std::string name, TexturePtr image) {
+    if (!image || image->Empty()) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->m_Name = std::move(name);
+    s->m_Rect = Rect(0, 0, float(image->Width()), float(image->Height()));
+    s->m_Image = std::move(image);
+    return s;
+}
+
 std::shared_ptr<Sprite> Sprite::Generated(std::string name, Shape shape, Vector2 size, Color color, float cornerRadius,
                                           SpriteBorder border) {
     auto s = std::make_shared<Sprite>();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Vector.h"
@@ -30,6 +31,9 @@ public:
     // A whole PNG (or a rect of one); texturePath is the file the SDL backend will read.
     static std::shared_ptr<Sprite> FromTexture(std::string name, std::string texturePath, Rect rect,
                                                SpriteBorder border = {});
+    // A whole picture held in memory (a downloaded one), its pivot at its centre. Null for an
+    // empty picture.
+    static std::shared_ptr<Sprite> FromImage(std::string name, TexturePtr image);
     static std::shared_ptr<Sprite> Generated(std::string name, Shape shape, Vector2 size, Color color,
                                              float cornerRadius = 0, SpriteBorder border = {});
 
@@ -40,6 +44,10 @@ public:
     // The rect within the texture (textures); x, y from the texture's top left.
     const Rect& TextureRect() const { return m_Rect; }
     const std::string& TexturePath() const { return m_TexturePath; }
+    // The picture in memory of a FromImage sprite; null for file pictures and shapes.
+    const TexturePtr& Image() const { return m_Image; }
+    // The pivot as a fraction of the size, from the bottom left.
+    Vector2 Pivot() const { return m_Pivot; }
     // The fill of a generated shape (white for textures: Image colour tints them).
     const Color& GetColor() const { return m_Color; }
     float CornerRadius() const { return m_Radius; }
@@ -50,6 +58,8 @@ private:
     Shape m_Shape = Shape::Texture;
     Rect m_Rect;
     std::string m_TexturePath;
+    TexturePtr m_Image;
+    Vector2 m_Pivot{0.5f, 0.5f};
     Color m_Color = Color::White();
     float m_Radius = 0;
     SpriteBorder m_Border;

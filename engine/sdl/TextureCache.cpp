@@ -53,6 +53,23 @@ TextureCache::Entry TextureCache::File(const std::string& path) {
     return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque};
 }
 
+TextureCache::Entry TextureCache::Image(const Engine::TexturePtr& image) {
+    if (!image || image->Empty()) return {};
+    auto it = m_Images.find(image.get());
+    if (it == m_Images.end()) {
+        FileEntry e;
+        const auto& px = image->Pixels();
+        e.texture = Upload(m_Renderer, px.data(), image->Width(), image->Height());
+        e.width = image->Width();
+        e.height = image->Height();
+        e.opaque = true;
+        for (size_t i = 3; i < px.size() && e.opaque; i += 4) e.opaque = px[i] == 255;
+        it = m_Images.emplace(image.get(), ImageEntry{image, std::move(e)}).first;
+    }
+    const FileEntry& e = it->second.entry;
+    return {e.texture.get(), e.width, e.height, e.opaque};
+}
+
 TextureCache::Entry TextureCache::Disc(int radius) {
     radius = std::clamp(radius, 1, 512);
     auto it = m_Discs.find(radius);

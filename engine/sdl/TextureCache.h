@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/image/Texture2D.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace Engine::Sdl {
@@ -28,7 +29,9 @@ public:
     // circles and ellipses.
     Entry Disc(int radius);
 
-    size_t Count() const { return m_Files.size() + m_Discs.size(); }
+    // A picture held in memory, uploaded once; the cache keeps it alive so its address stays its key.
+    Entry Image(const Engine::TexturePtr& image);
+    size_t Count() const { return m_Files.size() + m_Discs.size() + m_Images.size(); }
 
 private:
     struct FileEntry {
@@ -40,6 +43,11 @@ private:
     SDL_Renderer* m_Renderer;
     std::unordered_map<std::string, FileEntry> m_Files;
     std::map<int, FileEntry> m_Discs;
+    struct ImageEntry {
+        Engine::TexturePtr image;
+        FileEntry entry;
+    };
+    std::unordered_map<const Engine::Texture2D*, ImageEntry> m_Images;
 };
 
 }  // namespace Engine::Sdl

@@ -127,7 +127,7 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
             break;
         }
         case Sprite::Shape::Texture: {
-            auto tex = m_Textures.File(sprite->TexturePath());
+            auto tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
             if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;  // logged once by the cache
             texture = tex.texture;
             opaque = tex.opaque;

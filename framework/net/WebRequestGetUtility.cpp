@@ -69,3 +69,10 @@ Engine::Task<WebRequestPtr> WebRequestGetUtility::GetCacheAssetBundle(std::strin
 Engine::Task<WebRequestPtr> WebRequestGetUtility::GetBundle(std::string url, RequestType type, std::string filePath) {
     return Request(std::move(url), nullptr, type, {}, std::move(filePath), true, false);
 }
+
+Engine::Task<WebRequestPtr> WebRequestGetUtility::GetText(Engine::HttpRequest request) {
+    auto web = std::make_shared<WebRequest>(std::move(request), WebRequest::Download::Buffer);
+    web->SetCertificateHandler(WebCertificateHandler());
+    co_await web->SendWebRequest(web);
+    co_return web;
+}

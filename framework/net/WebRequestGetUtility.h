@@ -34,6 +34,9 @@ public:
                                     bool logException = true);
     Engine::Task<WebRequestPtr> GetTexture(std::string url, Action action);
     Engine::Task<WebRequestPtr> GetCacheAssetBundle(std::string url, Action action);
+    // A text GET of a request the caller has made (its time-outs and size limit); the caller owns
+    // the returned request.
+    Engine::Task<WebRequestPtr> GetText(Engine::HttpRequest request);
     // The caller owns the returned request.
     Engine::Task<WebRequestPtr> GetBundle(std::string url, RequestType type, std::string filePath = "");
 };

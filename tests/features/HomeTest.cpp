@@ -153,7 +153,8 @@ TEST_F(HomeTest, ThePlayRoad) {
         DataMgr::SetGameCityId(c.city);
         DataMgr::SetCurrentCityLevelList(c.done);
         DataMgr::SetGameCurLevelId(c.level);
-        Engine::Prefs::Get().DeleteKey("LevelProgressKey" + std::to_string(c.level));
+        // Percentages are remembered for the run: start each case with none held or stored.
+        World().RemoveThemedPuzzleLevelProgressData(c.level);
         if (c.storedPercent >= 0) Engine::Prefs::Get().SetInt("LevelProgressKey" + std::to_string(c.level), c.storedPercent);
         World().currentLevelID = 0;
         Engine::LogCapture log;

@@ -237,3 +237,23 @@ TEST(UiRenderer, ShapesDrawnInPiecesLeaveNoSeam) {
         }
     EXPECT_EQ(wrong, 0);
 }
+
+TEST(UiRenderer, APictureHeldInMemoryIsDrawnWhole) {
+    // Left half red, right half blue, rows top to bottom as decoded.
+    Texture2D image(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.SetPixel(x, y, x < 2 ? Texture2D::Rgba{255, 0, 0, 255} : Texture2D::Rgba{0, 0, 255, 255});
+    auto sprite = Sprite::FromImage("downloaded", std::make_shared<Texture2D>(std::move(image)));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Size().x, 4);
+    EXPECT_EQ(sprite->Size().y, 2);
+    EXPECT_FLOAT_EQ(sprite->Pivot().y, 0.5f);
+    EXPECT_EQ(Sprite::FromImage("empty", std::make_shared<Texture2D>()), nullptr);
+
+    UiFrame f;
+    Fill(f.Box("Picture", 0, 0, 100, 50), Color::White())->SetSprite(sprite);
+    f.Frame();
+    EXPECT_TRUE(f.At(20, 25).Near(255, 0, 0));
+    EXPECT_TRUE(f.At(80, 25).Near(0, 0, 255));
+}
