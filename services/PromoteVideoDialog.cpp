@@ -4,7 +4,9 @@
 #include "features/CommonRewardDialog.h"
 #include "features/ShopSystem.h"
 #include "framework/ItemData.h"
+#include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
+#include "modes/ThemedPuzzleSystem.h"
 #include "framework/sound/SoundMgr.h"
 #include "services/ADMgr.h"
 #include "services/BQReport.h"
@@ -68,6 +70,8 @@ void PromoteVideoDialog::OnWatch() {
     case ADLocation::ClassicIngameRewardVideo:
         curItemSource = ItemSource::ClassicIngameRewardVideo;
         if (watchAdCallBack) watchAdCallBack();
+        if (auto* world = Game::SystemManager::ThemedPuzzleSystem())
+            if (auto progress = world->GetThemedPuzzleLevelProgressData(world->currentLevelID)) ++progress->watchADCount;
         break;
     case ADLocation::DailyThemeIngameRewardVideo:
         curItemSource = ItemSource::DailyThemeIngameRewardVideo;

@@ -6,6 +6,8 @@
 #include "config/ADConfig.h"
 #include "config/ConfigLookup.h"
 #include "features/ShopSystem.h"
+#include "framework/SystemManager.h"
+#include "modes/ThemedPuzzleSystem.h"
 #include "services/ADMgr.h"
 #include "services/PromoteVideoDialog.h"
 #include "support/RowCollector.h"
@@ -124,4 +126,22 @@ TEST(ShippedAdTable, HoldsEachPlacementOnce) {
     std::vector<int> expected;
     for (int i = 1; i <= 12; ++i) expected.push_back(i);
     EXPECT_EQ(ids, expected);
+}
+
+TEST_F(PromoteVideoDialogTest, TheInLevelPlacementRunsItsWatchCallbackAndCountsTheVideoBeforeItPlays) {
+    auto& ads = StartAds();
+    ads.ShowScripts.push_back(Outcome::NoAnswer);
+    Game::SystemManager::Init();
+    auto* world = Game::SystemManager::ThemedPuzzleSystem();
+    ASSERT_TRUE(world);
+    world->currentLevelID = 3;
+    int before = world->GetThemedPuzzleLevelProgressData(3)->watchADCount;
+    int watched = 0;
+    PromoteVideoDialog::Show(ShopRow(), ADLocation::ClassicIngameRewardVideo, [&] { ++watched; });
+    auto dialog = WaitOpen<PromoteVideoDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(TapIn(dialog, PromoteVideoDialog::kOkBtn.path));
+    EXPECT_EQ(watched, 1) << "at the press, before the video";
+    EXPECT_EQ(world->GetThemedPuzzleLevelProgressData(3)->watchADCount, before + 1);
+    EXPECT_EQ(dialog->curItemSource, ItemSource::ClassicIngameRewardVideo);
 }
