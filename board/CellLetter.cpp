@@ -49,7 +49,7 @@ void CellLetter::Load(const Engine::Json& json, Engine::LoadContext& context) {
     Component::Load(json, context);
     context.Link(targetImg, *this, json, "targetImg");
     letterSprites.clear();
-    if (auto it = json.find("letterSprites"); it != json.end() && it->is_array()) {
+    if (const Engine::Json* it = Engine::JsonFields::Find(json, "letterSprites"); it && it->is_array()) {
         for (auto& entry : *it) {
             std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
             auto sprite = name.empty() ? nullptr : Engine::SpriteLibrary::Find(name);

@@ -293,6 +293,7 @@ TEST(FocusChoices, InReviewAndOutOfRangePlaces) {
 TEST(GridPlan, EveryShippedLevelPlansWithCrossingsThatAgree) {
     int levels = 0;
     for (auto& entry : std::filesystem::directory_iterator(CLUEWAY_SOURCE_DIR "/assets/Levels")) {
+        if (entry.path().extension() != ".txt") continue;  // the folder's README
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();

@@ -84,7 +84,7 @@ struct Broken {
 };
 
 const Broken kBroken[] = {
-    {"truncated", "not valid JSON at byte 121 (line 8, column 14): parse error at line 8, column 14: syntax error"},
+    {"truncated", "not valid JSON at byte 121 (line 8, column 14): syntax error"},
     {"not-utf8", "not UTF-8 text (byte 162)"},
     {"not-object", "not a JSON object but an array"},
     {"too-deep", "refused: nested deeper than the limit of 128 levels at byte 150 (line 1, column 151)"},

@@ -10,12 +10,9 @@
 #include "framework/CommonUtil.h"
 #include "framework/Main.h"
 #include "framework/StartupFailure.h"
-#include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
-#include "platform/NativeDevice.h"
-#include "platform/RemoteConfigFake.h"
-#include "support/Harness.h"
-#include "tests/framework/TempDir.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -50,26 +47,23 @@ protected:
         std::ofstream(root / GetParam().file, std::ios::trunc) << GetParam().text;
         Harness::Options options;
         options.assetRoot = root.Path().string();
-        harness = std::make_unique<Harness>(options);
+        harness = std::make_unique<GameHarness>(options);
     }
     void TearDown() override { harness.reset(); }
 
     TempDir root;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
 };
 
 }  // namespace
 
 TEST_P(StartupFailureTest, TellsThePlayerOnScreenLogsWhyAndEndsWithAFailureStatus) {
-    Framework::CommonUtil::OverrideDebugBuild(false);  // the release log must carry the reason too
-    Platform::NativeDevice::Install(std::make_shared<Platform::FakeNativeDevice>());
-    Platform::RemoteConfig::Install(std::make_unique<Platform::RemoteConfigFake>());
-    Platform::CloudStore::Install(Platform::LocalCloudStore::Open(":memory:"));
-    auto reporter = std::make_unique<Platform::RecordingCrashReporter>();
-    auto* crash = reporter.get();
-    Platform::CrashReporter::Install(std::move(reporter));
+    auto* crash = harness->Fakes().crash;
     if (GetParam().returning) Engine::Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
-    ASSERT_TRUE(harness->Boot([] { Game::BootGame(Game::BootOptions{"", false}); }));
+    ASSERT_TRUE(harness->Boot([] {
+        Framework::CommonUtil::OverrideDebugBuild(false);  // the release log must carry the reason too
+        Game::BootGame();
+    }));
 
     ASSERT_TRUE(harness->RunUntil([&] { return harness->IsActive("StartupFailure/Title"); }, 10))
         << "no message on screen";

@@ -26,7 +26,7 @@
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
 #include "tests/framework/DataTestEnv.h"
-#include "tests/framework/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Framework;
 using Engine::Json;
