@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/json/JsonInput.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PrefStore.h"
@@ -64,6 +65,7 @@ void DataMgr::Init() {
             PrefUtil::SetAside(SaveKey, std::string("the player record cannot be read, starting a new one: ") + e.what());
             record = std::make_shared<OnlineData>();
         }
+        KeepDamagedRecordAside(*record);
         SetOnlineData(record);
 
         s_OnlineData->UserId = PlatformUtil::UserID();
@@ -74,6 +76,21 @@ void DataMgr::Init() {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void DataMgr::KeepDamagedRecordAside(const OnlineData& record) {
+    // A stored record holding members that name no field (a damaged key) still reads, but what
+    // those members hold would be gone with the next save: its text is kept aside first.
+    const std::string text = PrefUtil::GetString(SaveKey);
+    auto stored = Engine::JsonInput::Read(text, Engine::JsonKind::StoredValue, PrefUtil::SourceName(SaveKey));
+    if (text.empty() || !stored || !stored.value->is_object()) return;
+    const Engine::Json known = Engine::Json(record);
+    for (auto it = stored.value->begin(); it != stored.value->end(); ++it)
+        if (!known.contains(it.key())) {
+            PrefUtil::KeepCopyAside(SaveKey, "the player record holds \"" + Engine::JsonInput::QuoteText(it.key(), 60) +
+                                                 "\", which names no field");
+            return;
+        }
 }
 
 OnlineData& DataMgr::Record() {

@@ -133,6 +133,7 @@ public:
 
 private:
     static OnlineData& Record();
+    static void KeepDamagedRecordAside(const OnlineData& record);
     static Engine::Task<void> RunSync(SyncCallback callback);
 
     static inline std::shared_ptr<OnlineData> s_OnlineData;

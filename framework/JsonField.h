@@ -112,6 +112,8 @@ T ReadNumber(const Engine::Json& j) {
         return static_cast<T>(i);
     } else {
         double d = j.get<double>();
+        // A whole number written with a fraction part (7.0) reads; 7.5 is no count, id or level.
+        if (d != std::trunc(d)) throw std::invalid_argument("not a whole number: " + Engine::JsonInput::Quote(j));
         // Within (min - 1, max + 1) the truncated value fits.
         if (!(d > double(std::numeric_limits<T>::min()) - 1.0 && d < double(std::numeric_limits<T>::max()) + 1.0))
             throw tooBig();

@@ -38,7 +38,9 @@ bool Holds(std::string_view key, Engine::PrefType want) {
 
 std::string PrefUtil::SourceName(std::string_view key) { return "stored value \"" + std::string(key) + "\""; }
 
-std::string PrefUtil::SetAside(std::string_view key, std::string_view why) {
+namespace {
+
+std::string CopyAside(std::string_view key, std::string_view why, bool remove) {
     auto& store = Engine::Prefs::Get();
     const auto type = store.TypeOf(key);
     if (type == Engine::PrefType::None) return "";
@@ -53,15 +55,21 @@ std::string PrefUtil::SetAside(std::string_view key, std::string_view why) {
     {
         Engine::Prefs::WriteGroup group;
         if (!store.CopyKey(key, target)) {
-            Logger::LogError("cannot keep the unreadable " + SourceName(key) + " aside; it is left in place");
+            Logger::LogError("cannot keep the unreadable " + PrefUtil::SourceName(key) + " aside; it is left in place");
             return "";
         }
-        store.DeleteKey(key);
+        if (remove) store.DeleteKey(key);
     }
-    Logger::LogException(std::runtime_error("unreadable " + SourceName(key) + " (" + Engine::JsonInput::QuoteText(why, 400) +
-                                            "): its raw value (" + what + ") is kept under \"" + target + "\""));
+    Logger::LogException(std::runtime_error(std::string(remove ? "unreadable " : "damaged ") + PrefUtil::SourceName(key) +
+                                            " (" + Engine::JsonInput::QuoteText(why, 400) + "): its raw value (" + what +
+                                            ") is kept under \"" + target + "\""));
     return target;
 }
+
+}  // namespace
+
+std::string PrefUtil::SetAside(std::string_view key, std::string_view why) { return CopyAside(key, why, true); }
+std::string PrefUtil::KeepCopyAside(std::string_view key, std::string_view why) { return CopyAside(key, why, false); }
 
 std::string PrefUtil::GetString(std::string_view key, std::string_view defVal) {
     if (!Holds(key, Engine::PrefType::String)) return std::string(defVal);

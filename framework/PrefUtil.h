@@ -48,6 +48,8 @@ public:
     // to ".Unreadable.5" (the last one is reused), and logs why. Returns where it went, "" when
     // the key was absent.
     static std::string SetAside(std::string_view key, std::string_view why);
+    // The same copy, leaving the value in place (it reads, but holds something it should not).
+    static std::string KeepCopyAside(std::string_view key, std::string_view why);
     // "stored value \"key\"", the source named in messages about a stored value.
     static std::string SourceName(std::string_view key);
 

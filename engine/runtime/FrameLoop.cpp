@@ -40,8 +40,10 @@ struct LoopState {
 };
 
 LoopState& State() {
-    static LoopState s;
-    return s;
+    // Never destroyed: objects destroyed at exit (services installed in statics) still remove
+    // their handlers.
+    static LoopState* s = new LoopState();
+    return *s;
 }
 
 void RunStage(FrameStage stage) {
@@ -72,12 +74,19 @@ int FrameLoop::AddHandler(FrameStage stage, std::function<void()> handler, int o
 }
 
 void FrameLoop::RemoveHandler(int id) {
+    // Freed only once the lists are whole again: what a handler holds may remove other handlers
+    // as it is destroyed.
+    std::vector<std::shared_ptr<Handler>> gone;
     for (auto& list : State().stages) {
-        std::erase_if(list, [id](const std::shared_ptr<Handler>& h) {
-            if (h->id != id) return false;
-            h->removed = true;
-            return true;
-        });
+        for (auto it = list.begin(); it != list.end();) {
+            if ((*it)->id != id) {
+                ++it;
+                continue;
+            }
+            (*it)->removed = true;
+            gone.push_back(std::move(*it));
+            it = list.erase(it);
+        }
     }
 }
 

@@ -10,11 +10,8 @@
 #include "framework/CommonUtil.h"
 #include "framework/Main.h"
 #include "framework/StartupFailure.h"
-#include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
-#include "platform/NativeDevice.h"
-#include "platform/RemoteConfigFake.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -50,21 +47,23 @@ protected:
         std::ofstream(root / GetParam().file, std::ios::trunc) << GetParam().text;
         Harness::Options options;
         options.assetRoot = root.Path().string();
-        harness = std::make_unique<Harness>(options);
+        harness = std::make_unique<GameHarness>(options);
     }
     void TearDown() override { harness.reset(); }
 
     TempDir root;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameHarness> harness;
 };
 
 }  // namespace
 
 TEST_P(StartupFailureTest, TellsThePlayerOnScreenLogsWhyAndEndsWithAFailureStatus) {
-    Framework::CommonUtil::OverrideDebugBuild(false);  // the release log must carry the reason too
     auto* crash = harness->Fakes().crash;
     if (GetParam().returning) Engine::Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
-    ASSERT_TRUE(harness->Boot([] { Game::BootGame(); }));
+    ASSERT_TRUE(harness->Boot([] {
+        Framework::CommonUtil::OverrideDebugBuild(false);  // the release log must carry the reason too
+        Game::BootGame();
+    }));
 
     ASSERT_TRUE(harness->RunUntil([&] { return harness->IsActive("StartupFailure/Title"); }, 10))
         << "no message on screen";

@@ -4,7 +4,7 @@
 #include "framework/Main.h"
 
 bool GameHarness::BootGame() {
-    // A release build's log keeps exceptions only; tests read the full log.
+    // A release build's log leaves plain messages out; tests read the full log.
     Framework::CommonUtil::OverrideDebugBuild(true);
     return Boot([] { Game::BootGame(); });
 }
