@@ -128,7 +128,9 @@ void BaseCell::UpdateContent() {
     else if (bgFlag & Flag_Normal) bg->SetSprite(bg_sprite_normal);
 }
 
-void BaseCell::InputLetter(const std::string& letter) {
+void BaseCell::InputLetter(const std::string& letter) { TypeLetter(letter, normalWord); }
+
+void BaseCell::TypeLetter(const std::string& letter, BaseWord* deleteTarget) {
     if (m_State == CellState::none) return;
     if (!letter.empty()) {
         inputLetter = letter;
@@ -138,8 +140,8 @@ void BaseCell::InputLetter(const std::string& letter) {
     } else if (m_State == CellState::inputted) {
         m_State = CellState::normal;
         inputLetter.clear();
-    } else if (normalWord) {
-        normalWord->OnCellLetterDel(this);
+    } else if (deleteTarget) {
+        deleteTarget->OnCellLetterDel(this);
     }
     UpdateContent();
 }

@@ -153,6 +153,8 @@ protected:
     void SetTrigger(const char* trigger);
     // Fixes or clears the cell as one cell of a nearly or partly right word.
     void ApplyPartResult(bool right);
+    // Types a letter (the empty string deletes); a delete with nothing typed goes to deleteTarget.
+    void TypeLetter(const std::string& letter, BaseWord* deleteTarget);
     // A cell's own timers die with its current use: a parked or reused cell ignores them.
     void AddCellTimer(float seconds, const void* purpose, std::function<void()> action);
     void PayBeeCoin();

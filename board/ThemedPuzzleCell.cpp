@@ -123,21 +123,8 @@ void ThemedPuzzleCell::UpdateContent() {
     }
 }
 
-void ThemedPuzzleCell::InputLetter(const std::string& letter) {
-    if (m_State == CellState::none) return;
-    if (!letter.empty()) {
-        inputLetter = letter;
-        if (m_State != CellState::filled) m_State = CellState::inputted;
-        CheckAnswer();
-        FocusToNextCell(false);
-    } else if (m_State == CellState::inputted) {
-        m_State = CellState::normal;
-        inputLetter.clear();
-    } else if (curSelectedWord) {
-        curSelectedWord->OnCellLetterDel(this);
-    }
-    UpdateContent();
-}
+// A delete on a cell with nothing typed goes to the selected word, not the cell's own.
+void ThemedPuzzleCell::InputLetter(const std::string& letter) { TypeLetter(letter, curSelectedWord); }
 
 void ThemedPuzzleCell::CheckAnswer() {
     _checkAnswerResult = CheckAnswerResult::none;

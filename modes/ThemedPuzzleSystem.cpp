@@ -30,12 +30,6 @@ using Framework::PrefUtil;
 
 namespace {
 
-// "city_complete" belongs to the event reporter; until it offers the call there is nothing to send.
-template <class Reporter>
-void SendCityComplete(int cityId) {
-    if constexpr (requires { Reporter::CityComplete(cityId); }) Reporter::CityComplete(cityId);
-}
-
 void LogException(const std::string& message) { Framework::Logger::LogException(std::runtime_error(message)); }
 
 int ParsePart(const std::vector<std::string>& parts, size_t i) {
@@ -117,7 +111,7 @@ void ThemedPuzzleSystem::UpdateCurCountryAndCityLevelInfo() {
         DataMgr::SetGameCityId(step.place.city);
         DataMgr::localData->UnlockCountry = true;
     } else {
-        SendCityComplete<ReportMgr>(step.finishedCity);
+        ReportMgr::CityComplete(step.finishedCity);
         DataMgr::SetGameCityId(step.place.city);
         themedPuzzleLevelState = ThemedPuzzleLevelState::UnlockCity;
     }
