@@ -130,19 +130,7 @@ void ThemedPuzzleCell::CheckAnswer() {
     _checkAnswerResult = CheckAnswerResult::none;
     auto* board = CellMgr();
     if (!board) return;
-    if (auto* h = horizontalWord; h && h != curSelectedWord && !h->IsComplete())
-        h->CheckAnswer(h->GetLastInputedCell(), true);
-    if (auto* v = verticalWord; v && v != curSelectedWord && !v->IsComplete()) {
-        if (HasOtherGroupWords(v)) v->checkAnswerToCompleteWord = false;
-        if (v->CheckAnswer(v->GetLastInputedCell(), true) != CheckAnswerResult::miss)
-            board->CheckVerticalWordGroupAnswer(v);
-    }
-    if (auto* w = curSelectedWord; w && !w->IsComplete()) {
-        bool grouped = HasOtherGroupWords(w);
-        if (grouped) w->checkAnswerToCompleteWord = false;
-        _checkAnswerResult = w->CheckAnswer(w->GetLastInputedCell(), true);
-        if (w->IsVertical() && _checkAnswerResult != CheckAnswerResult::miss) board->CheckVerticalWordGroupAnswer(w);
-    }
+    _checkAnswerResult = CheckWordsOfCell(*board);
     if (_checkAnswerResult == CheckAnswerResult::wrong) {
         if (auto* controller = board->GameManager()) controller->AddTryOtherWordWrongCount();
         Framework::SoundMgr::PlaySFX(kWrongSound);
@@ -150,20 +138,24 @@ void ThemedPuzzleCell::CheckAnswer() {
 }
 
 void ThemedPuzzleCell::AutoHintFillCheckAnswer() {
-    auto* board = CellMgr();
-    if (!board) return;
+    if (auto* board = CellMgr()) CheckWordsOfCell(*board);
+}
+
+CheckAnswerResult ThemedPuzzleCell::CheckWordsOfCell(ThemedPuzzleCellManager& board) {
     if (auto* h = horizontalWord; h && h != curSelectedWord && !h->IsComplete())
         h->CheckAnswer(h->GetLastInputedCell(), true);
     if (auto* v = verticalWord; v && v != curSelectedWord && !v->IsComplete()) {
         if (HasOtherGroupWords(v)) v->checkAnswerToCompleteWord = false;
         if (v->CheckAnswer(v->GetLastInputedCell(), true) != CheckAnswerResult::miss)
-            board->CheckVerticalWordGroupAnswer(v);
+            board.CheckVerticalWordGroupAnswer(v);
     }
+    auto result = CheckAnswerResult::none;
     if (auto* w = curSelectedWord; w && !w->IsComplete()) {
         if (HasOtherGroupWords(w)) w->checkAnswerToCompleteWord = false;
-        auto result = w->CheckAnswer(w->GetLastInputedCell(), true);
-        if (w->IsVertical() && result != CheckAnswerResult::miss) board->CheckVerticalWordGroupAnswer(w);
+        result = w->CheckAnswer(w->GetLastInputedCell(), true);
+        if (w->IsVertical() && result != CheckAnswerResult::miss) board.CheckVerticalWordGroupAnswer(w);
     }
+    return result;
 }
 
 void ThemedPuzzleCell::HopInGroup(ThemedPuzzleNormalWord* from, bool emptyCells) {

@@ -63,6 +63,8 @@ public:
 
 private:
     void HopInGroup(ThemedPuzzleNormalWord* from, bool emptyCells);
+    // Judges the crossing words, then the selected one (whose result it answers).
+    CheckAnswerResult CheckWordsOfCell(ThemedPuzzleCellManager& board);
 
     // The board as the game's board, looked up once per board the cell serves.
     mutable BaseCellManager* m_BoardOf = nullptr;
