@@ -2,28 +2,30 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
+#include "board/GameCollectData.h"
 #include "framework/GameTypes.h"
 
 class BaseWord;
 class BaseCellManager;
 struct ThemedPuzzleLevel;
+struct ThemedPuzzleLevelProgressData;
 
 // The level controller: it holds the parts of the level screen and the level record, blocks clicks
 // while board sequences run and hears what the board reports. The level scene's controller derives
 // from it; the slots that only it fills do nothing here.
 class BaseGameManager : public Engine::Component {
 public:
-    // What the level's play collects; the review of a solved board reads isLevelFinish.
-    struct GameTempData {
-        bool isLevelFinish = false;
-    };
-
     const std::shared_ptr<ThemedPuzzleLevel>& Level() const { return level; }
     void SetLevel(std::shared_ptr<ThemedPuzzleLevel> record) { level = std::move(record); }
+    // The progress record of the level being played: the very object the world caches, so every
+    // change is visible there at once. Null when the screen plays without one.
+    ThemedPuzzleLevelProgressData* LevelProgress() const { return levelProgress.get(); }
+    void SetLevelProgress(std::shared_ptr<ThemedPuzzleLevelProgressData> record) { levelProgress = std::move(record); }
 
     // Starts the board of this screen, once, when there is a level record.
     virtual void Init();
@@ -36,6 +38,9 @@ public:
 
     // The game mode the board is built for.
     virtual GameMode CurGameMode() const;
+
+    // A key text from the keyboard: a letter's name, or the empty text for delete.
+    virtual void PlayerInput(const std::string& /*key*/) {}
 
     // ---- slots the board calls
     virtual void OnWordChangeFocus(BaseWord* /*word*/) {}
@@ -54,7 +59,8 @@ public:
     void Teardown();
 
     bool IsStartAddGameCostTotalTime = false;
-    GameTempData gameTempData;
+    // What this play collects; the review of a solved board reads isLevelFinish.
+    ThemedPuzzleGameCollectData gameTempData;
 
     // The full-screen panel that refuses taps while clicks are blocked.
     static constexpr const char* kBanClickPath = "BanClickPanel";
@@ -63,6 +69,7 @@ protected:
     void Awake() override;
 
     std::shared_ptr<ThemedPuzzleLevel> level;
+    std::shared_ptr<ThemedPuzzleLevelProgressData> levelProgress;
 
 private:
     void ShowBanPanel();
