@@ -26,6 +26,7 @@
 #include "features/HomeUI.h"
 #include "features/SubsidyDialog.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
+#include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
 
@@ -70,6 +71,7 @@ TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
         {"UI/HomeUI", {}},
         {"ThemedPuzzle/ThemedPuzzleScene", {}},
         {"ThemedPuzzle/ThemedPuzzleGameUI", {}},
+        {"ThemedPuzzle/ThemedPuzzleWinDialog", {{"", With<Engine::Animator>()}}},
         {"Login/DataUpdateDialog", {{"", With<Engine::Animator>()}}},
         {"Basic/SyncDataDialogUI", {{"", With<Engine::Animator>()}}},
     };
@@ -144,7 +146,7 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, ThemedpuzzleWinDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
