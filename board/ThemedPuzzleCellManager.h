@@ -44,6 +44,10 @@ public:
     // The members of every group that is not yet accepted and has no empty cell, group by group.
     GroupWords GetAllNoEmptyCellAndNotCompleteVerticalWords() const;
     virtual void OnScrollEndDrag();
+    // Copies the words into the controller's progress record; nothing without one.
+    void CacheLevelProgress() override;
+    // Re-applies the controller's progress record to the words; the grid building calls it.
+    void RecoveryLastProgress() override;
 
     // ---- vertical groups
     GroupWords GetOtherVerticalWordByGroup(const ThemedPuzzleNormalWord* curWord, int group) const;
