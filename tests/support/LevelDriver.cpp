@@ -71,7 +71,7 @@ ScreenDriver::TapResult LevelDriver::TapCell(int row, int col) {
 
 ScreenDriver::TapResult LevelDriver::TapKey(std::string_view key) {
     auto* keyboard = m_Game.Find("ThemedPuzzleGameManager/KeyBoard");
-    auto* target = keyboard ? m_Game.FindIn(keyboard, "/" + std::string(key)) : nullptr;
+    auto* target = keyboard ? m_Game.FindIn(keyboard, std::string(key)) : nullptr;
     if (!target) {
         ScreenDriver::TapResult none;
         none.reason = "no key \"" + std::string(key) + "\" on the keyboard";
