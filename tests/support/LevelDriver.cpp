@@ -107,6 +107,22 @@ bool LevelDriver::Solve(const ThemedPuzzleNormalWord* word) {
     return TypeWord(letters);
 }
 
+bool LevelDriver::SolveLevel() {
+    for (;;) {
+        if (!WaitUntilFree()) return false;
+        auto* board = Board();
+        if (!board) return false;
+        ThemedPuzzleNormalWord* next = nullptr;
+        for (auto* w : board->Words())
+            if (!w->IsComplete()) {
+                next = static_cast<ThemedPuzzleNormalWord*>(w);
+                break;
+            }
+        if (!next) return true;
+        if (!Solve(next) || !next->IsComplete()) return false;
+    }
+}
+
 void LevelDriver::Input(std::string_view letters) {
     for (char c : letters) {
         if (auto* controller = Controller()) controller->PlayerInput(std::string(1, c));
