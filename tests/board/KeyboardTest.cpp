@@ -257,7 +257,7 @@ TEST_F(Keyboard, GetOneKeyFindsKeysByExactName) {
         bool found;
         KeyBoard key;
     };
-    for (auto& c : {Case{"Q", true, KeyBoard(16)}, Case{"Delete", true, KeyBoard::Delete}, Case{"q", false, {}},
+    for (auto& c : {Case{"Q", true, KeyBoard::Q}, Case{"Delete", true, KeyBoard::Delete}, Case{"q", false, {}},
                     Case{"Speech", false, {}}, Case{"", false, {}}, Case{"QQ", false, {}}}) {
         auto* key = keyboard->GetOneKey(c.text);
         ASSERT_EQ(key != nullptr, c.found) << c.text;
