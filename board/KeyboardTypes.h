@@ -6,7 +6,12 @@
 
 // The keys' identities: the letters in alphabetical order, then delete and the speech key. A key's
 // text is the name of its value.
-enum class KeyBoard { A = 0, Z = 25, Delete = 26, Speech = 27 };
+enum class KeyBoard {
+    A = 0, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 26,
+    Speech = 27,
+};
+static_assert(int(KeyBoard::Z) == 25);
 
 // What a key does: a letter, delete, or a function (speech).
 enum class OneKeyType { TextKey = 0, DeleteKey = 1, FunctionKey = 2 };

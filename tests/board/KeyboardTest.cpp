@@ -251,13 +251,43 @@ TEST_F(Keyboard, AGreyingUndoneInTheSameFrameLeavesNoKeyGreyed) {
     }
 }
 
+TEST_F(Keyboard, AfterTheHintAnimationKeysGreyOneByOneWithinOneAndAHalfSeconds) {
+    keyboard->PlayHint2Ani(nullptr, [] { FAIL() << "the animation calls nothing back"; });
+    keyboard->OnWordChangeFocus("CAT", true);
+    EXPECT_FALSE(keyboard->showHintAnim) << "one greying only";
+    h.RunFor(0.75);
+    for (auto* key : keyboard->AllKeys()) {
+        if (key->ban) {
+            EXPECT_NEAR(LabelAlpha(key), 1, 1e-3) << "not before 0.8 s";
+        }
+    }
+    EXPECT_TRUE(Key("Q")->ban) << "banned at once, greyed later";
+    h.RunFor(1.4);
+    EXPECT_EQ(State(Key("Q")), "disable");
+    EXPECT_NEAR(LabelAlpha(Key("Q")), 0, 1e-3);
+
+    // Restored while a delayed greying waits: the key stays as it is.
+    keyboard->OnWordChangeFocus("DOG", false);
+    h.RunFor(0.6);
+    keyboard->PlayHint2Ani(nullptr, {});
+    keyboard->OnWordChangeFocus("CAT", true);
+    h.RunFor(0.2);
+    keyboard->OnWordChangeFocus("DOG", false);
+    h.RunFor(2);
+    for (auto* key : keyboard->AllKeys()) {
+        EXPECT_FALSE(key->ban);
+        EXPECT_EQ(State(key), "idle") << KeyboardNames::Name(key->_key);
+        EXPECT_NEAR(LabelAlpha(key), 1, 1e-3);
+    }
+}
+
 TEST_F(Keyboard, GetOneKeyFindsKeysByExactName) {
     struct Case {
         const char* text;
         bool found;
         KeyBoard key;
     };
-    for (auto& c : {Case{"Q", true, KeyBoard(16)}, Case{"Delete", true, KeyBoard::Delete}, Case{"q", false, {}},
+    for (auto& c : {Case{"Q", true, KeyBoard::Q}, Case{"Delete", true, KeyBoard::Delete}, Case{"q", false, {}},
                     Case{"Speech", false, {}}, Case{"", false, {}}, Case{"QQ", false, {}}}) {
         auto* key = keyboard->GetOneKey(c.text);
         ASSERT_EQ(key != nullptr, c.found) << c.text;
