@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,30 @@ struct VideoStep {
 // The check made once per second of play. canShow asks the ad manager and is called only when the
 // offer is due (its answer has a random draw behind it).
 VideoStep CheckByTime(const VideoInput& in, const std::function<bool()>& canShow);
+
+// ---- the clue-list window ----------------------------------------------------------------------
+
+// "LEVEL {id}"; in game mode Daily the UTC month's abbreviation (month 1 to 12) and the level id from
+// its seventh character on, which is empty for a shorter id.
+std::string ClueListTitle(bool daily, const std::string& levelId, int utcMonth);
+
+struct ClueRowWord {
+    bool horizontal = false;
+    std::string numTag;  // "12", "3A": its letters are left out for the order
+};
+// The rows' order (indices): the list's own, or in game mode Daily horizontal words first and by
+// the number of the tag, equal numbers keeping their order and tags without a number last.
+std::vector<int> ClueListOrder(const std::vector<ClueRowWord>& words, bool daily);
+
+struct ClueRow {
+    bool tall = false;  // a clue of more than 80 characters: the heights below apply
+    float rowHeight = 0, clueHeight = 0, answerHeight = 0;
+    bool background = false;  // odd rows
+    std::string clueText;
+    std::string answerText;
+    int answerFontSize = 0;  // 0: the template's size
+};
+ClueRow ClueListRow(const std::string& numTag, const std::string& clue, const std::string& answer, int index,
+                    bool daily);
 
 }  // namespace BoardRules

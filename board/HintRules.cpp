@@ -34,6 +34,14 @@ std::string HintLockText(EItemType item) {
     return "Complete " + std::to_string(HintUnlockLevel(item)) + " levels to unlock";
 }
 
+std::optional<std::string> HintUseText(EItemType item) {
+    switch (item) {
+        case EItemType::Finger: return "Select a square,reveals a single letter of your choice";
+        case EItemType::Bulb: return "Select a horizontal word,reveals it";
+        default: return std::nullopt;
+    }
+}
+
 std::string HintCellIndex(int row, int col) { return std::to_string(row) + "," + std::to_string(col); }
 
 HintUnlock HintUnlockRule(EItemType item, int completedLevels, int ownedCount, bool unlockMark) {

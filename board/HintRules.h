@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ std::string HintItemName(EItemType item);
 int HintUnlockLevel(EItemType item);
 // "Complete {0} levels to unlock" with the hint's unlock level.
 std::string HintLockText(EItemType item);
+// The use notice's text: how the finger and the bulb are aimed; none for the lightning, whose
+// notice keeps its template's text.
+std::optional<std::string> HintUseText(EItemType item);
 // A cell's index as hints report it: "row,col".
 std::string HintCellIndex(int row, int col);
 

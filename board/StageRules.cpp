@@ -2,6 +2,19 @@
 
 namespace BoardRules {
 
+bool BeeOfferOpenByLevel(int completedLevels, long long adOpenLevel, long long coinOpenLevel) {
+    return completedLevels >= adOpenLevel || completedLevels >= coinOpenLevel;
+}
+
+BeeOfferOptions OfferOptions(int completedLevels, long long adOpenLevel, long long coinOpenLevel,
+                             const std::function<bool()>& adReady) {
+    BeeOfferOptions options;
+    options.video = completedLevels >= adOpenLevel && adReady && adReady();
+    options.coins = completedLevels >= coinOpenLevel;
+    if (!options.video && !options.coins) options.coins = true;
+    return options;
+}
+
 bool CanUseBee(int levelPercent, bool freeBeePeriod, int ownedBees) {
     return levelPercent == 0 && (freeBeePeriod || ownedBees >= 1);
 }

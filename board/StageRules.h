@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/GameTypes.h"
 
 // The level controller's start checks without their windows: the order they are asked in, the
@@ -12,6 +14,21 @@ inline constexpr EGameStage kCheckList[] = {
     EGameStage::PlayingGuideFinger, EGameStage::UseingPreSkill,     EGameStage::PlayingFirstEnterGuide,
     EGameStage::PopupPreVideo,
 };
+
+// ---- the pre-level bee offer -----------------------------------------------------------------
+
+// The offer is open by completed levels: from the remote values "CBBeeADIsOpen" (the video) or
+// "CBBeeCoinIsOpen" (the coins).
+bool BeeOfferOpenByLevel(int completedLevels, long long adOpenLevel, long long coinOpenLevel);
+
+struct BeeOfferOptions {
+    bool video = false;
+    bool coins = false;
+};
+// The offer's buttons: the video when open by level and ready (adReady, which draws the placement's
+// show chance, is asked only then), the coins when open by level, the coins anyway when neither.
+BeeOfferOptions OfferOptions(int completedLevels, long long adOpenLevel, long long coinOpenLevel,
+                             const std::function<bool()>& adReady);
 
 // ---- pre-level bees and coin words ------------------------------------------------------------
 

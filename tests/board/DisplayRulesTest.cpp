@@ -102,3 +102,37 @@ TEST(VideoOffer, DueByStayOrWrongWordsAskedOnlyWhenDue) {
     EXPECT_TRUE(CheckByTime({&row, true, false, 99, 9, 0}, never).idle) << "the button is out";
     EXPECT_TRUE(CheckByTime({&row, false, true, 99, 9, 0}, never).idle) << "review";
 }
+
+TEST(ClueList, TitleOrderAndRows) {
+    EXPECT_EQ(ClueListTitle(false, "37", 1), "LEVEL 37");
+    EXPECT_EQ(ClueListTitle(true, "daily_0412", 9), "SEPT 0412");
+    EXPECT_EQ(ClueListTitle(true, "d12", 2), "FEB ") << "an id under seven characters";
+
+    const std::vector<ClueRowWord> words = {
+        {false, "2"}, {true, "10A"}, {true, "3"}, {false, "1"}, {true, "x"}, {true, "3"},
+    };
+    EXPECT_EQ(ClueListOrder(words, false), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ClueListOrder(words, true), (std::vector<int>{2, 5, 1, 4, 3, 0}))
+        << "across first, by number, equal numbers in list order, a tag without a number last";
+
+    auto row = ClueListRow("9", "Big cat", "LION", 1, false);
+    EXPECT_FALSE(row.tall);
+    EXPECT_TRUE(row.background);
+    EXPECT_EQ(row.clueText, "9.<indent=12%>Big cat</indent>");
+    EXPECT_EQ(row.answerFontSize, 0);
+
+    row = ClueListRow("12", "Theme [the hidden part] here", "ABCDEFGHIJKLM", 2, true);
+    EXPECT_FALSE(row.background);
+    EXPECT_EQ(row.clueText, "12.<indent=16%>the hidden part</indent>");
+    EXPECT_EQ(row.answerFontSize, 27);
+    EXPECT_EQ(ClueListRow("1", "no brackets", "A", 0, true).clueText, "1.<indent=12%></indent>");
+
+    row = ClueListRow("1", std::string(100, 'e'), "A", 0, false);
+    EXPECT_TRUE(row.tall);
+    EXPECT_FLOAT_EQ(row.rowHeight, 250);
+    EXPECT_FLOAT_EQ(row.clueHeight, (100 - 25.1f) * 2.6f);
+    EXPECT_FLOAT_EQ(row.answerHeight, 100 * 2.6f - 25.1f);
+    std::string accented;
+    for (int i = 0; i < 80; ++i) accented += "é";
+    EXPECT_FALSE(ClueListRow("1", accented, "A", 0, false).tall) << "80 letters in 160 bytes";
+}

@@ -31,6 +31,8 @@ TEST(HintButton, UnlockRuleAndItsMark) {
     EXPECT_EQ(HintItemType(3), EItemType::Lightning);
     EXPECT_EQ(HintItemType(99), EItemType::Finger) << "any other value is the finger";
     EXPECT_EQ(HintCellIndex(3, 12), "3,12");
+    EXPECT_EQ(HintUseText(EItemType::Bulb), "Select a horizontal word,reveals it");
+    EXPECT_EQ(HintUseText(EItemType::Lightning), std::nullopt) << "the template's text stays";
 }
 
 TEST(HintButton, CountDisplayShowsFreeUseThenItemsThenPrice) {

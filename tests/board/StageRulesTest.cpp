@@ -77,3 +77,30 @@ TEST(StartChecks, WhichClosedWindowsWalkTheList) {
     };
     for (auto& c : cases) EXPECT_EQ(OnCloseUI(c.stage, c.closed), c.step) << c.why;
 }
+
+TEST(BeeOffer, OptionsByCompletedLevelsAndTheVideo) {
+    const long long adOpen = 2, coinOpen = 99999;  // the remote defaults
+    struct Case {
+        int completed;
+        bool ready;
+        bool open, video, coins, asked;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {2, true, true, true, false, true, "2 levels: only the video"},
+        {2, false, true, false, true, true, "the video not ready, coins closed: the coins anyway"},
+        {1, true, false, false, true, false, "below 2 levels the controller never opens it"},
+    };
+    for (auto& c : cases) {
+        bool asked = false;
+        auto options = OfferOptions(c.completed, adOpen, coinOpen, [&] {
+            asked = true;
+            return c.ready;
+        });
+        EXPECT_EQ(BeeOfferOpenByLevel(c.completed, adOpen, coinOpen), c.open) << c.why;
+        EXPECT_EQ(options.video, c.video) << c.why;
+        EXPECT_EQ(options.coins, c.coins) << c.why;
+        EXPECT_EQ(asked, c.asked) << c.why;
+    }
+    EXPECT_TRUE(OfferOptions(5, 2, 3, [] { return true; }).coins) << "both open";
+}
