@@ -10,6 +10,7 @@
 #include "board/BaseTittleBar.h"
 #include "board/BaseVideo.h"
 #include "board/BaseWord.h"
+#include "board/StageRules.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/TryOtherWord.h"
 #include "devoptions/DevOptions.h"
@@ -161,8 +162,7 @@ void BaseGameManager::BeginCheckGameAllState() {
 bool BaseGameManager::CheckOneStage(EGameStage state) {
     if (int(state) > 7) return false;
     if (state == EGameStage::PlayingGame || state == EGameStage::None) {
-        auto step = LevelStep(Framework::DataMgr::GameCurLevelId(), GameEventFunnel::level_1_play, GameEventFunnel::level_2_play,
-                              GameEventFunnel::level_3_play, GameEventFunnel::level_4_play, GameEventFunnel::level_5_play);
+        auto step = BoardRules::PlayFunnelStep(Framework::DataMgr::GameCurLevelId());
         if (step != GameEventFunnel::None) BQReport::GameEventFunnel(step);
         curGameStage = EGameStage::PlayingGame;
         if (DevOptions::AutoPlay) {
@@ -191,13 +191,19 @@ bool BaseGameManager::CheckOneStage(EGameStage state) {
 }
 
 void BaseGameManager::OnCloseUI(std::type_index uiType) {
-    // NOTE: the pre-level bee offer (which restarts the clock and walks from plain play) and the
-    // rebus preview (which never walks) join this list when those windows exist.
-    if (curGameStage == EGameStage::None || curGameStage == EGameStage::PlayingGame ||
-        curGameStage == EGameStage::PopupPreVideo)
-        return;
-    if (uiType == std::type_index(typeid(Framework::CommonRewardDialog)) || uiType == std::type_index(typeid(Game::ShopDialog))) return;
-    BeginCheckGameAllState();
+    // NOTE: the pre-level bee offer and the rebus preview are named here once those windows exist.
+    auto closed = BoardRules::ClosedWindow::Other;
+    if (uiType == std::type_index(typeid(Framework::CommonRewardDialog))) closed = BoardRules::ClosedWindow::CommonRewardDialog;
+    else if (uiType == std::type_index(typeid(Game::ShopDialog))) closed = BoardRules::ClosedWindow::ShopDialog;
+    switch (BoardRules::OnCloseUI(curGameStage, closed)) {
+        case BoardRules::CloseStep::Nothing: return;
+        case BoardRules::CloseStep::ResumePlay:
+            IsStartAddGameCostTotalTime = true;
+            curGameStage = EGameStage::PlayingGame;
+            BeginCheckGameAllState();
+            return;
+        case BoardRules::CloseStep::Walk: BeginCheckGameAllState(); return;
+    }
 }
 
 // ---- the developer autoplay --------------------------------------------------------------------------

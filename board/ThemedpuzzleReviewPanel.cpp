@@ -1,10 +1,7 @@
 #include "board/ThemedpuzzleReviewPanel.h"
 
-#include <cmath>
-#include <cstdio>
-#include <limits>
-
 #include "board/BaseGameManager.h"
+#include "board/DisplayRules.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LoadContext.h"
@@ -27,13 +24,7 @@ void ThemedpuzzleReviewPanel::Awake() {
 
 void ThemedpuzzleReviewPanel::Show() { GetGameObject()->SetActive(true); }
 
-std::string ThemedpuzzleReviewPanel::GetTimeStr(float seconds) {
-    if (!(seconds > 0) || seconds == std::numeric_limits<float>::max()) return "--:--";
-    long long s = static_cast<long long>(std::trunc(double(seconds)));
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", s / 60, s % 60);
-    return text;
-}
+std::string ThemedpuzzleReviewPanel::GetTimeStr(float seconds) { return BoardRules::GetTimeStr(seconds); }
 
 void ThemedpuzzleReviewPanel::SetTime() {
     auto* controller = GameManager();

@@ -110,7 +110,7 @@ TEST_F(LevelController, AClosedWindowWalksOnlyFromACheckStageAndNotForTheRewardO
         {"a tutorial, any window", EGameStage::PlayingFirstEnterGuide, msg, true},
         {"a tutorial, the reward dialog", EGameStage::PlayingGuideFinger, reward, false},
         {"a tutorial, the shop", EGameStage::PlayingGuideFinger, shop, false},
-        {"the pre-level bees", EGameStage::UseingPreSkill, msg, true},
+        {"the pre-level bees walk from their own callbacks only", EGameStage::UseingPreSkill, msg, false},
     };
     for (const auto& c : cases) {
         controller->pass.clear();
