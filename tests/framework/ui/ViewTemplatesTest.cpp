@@ -25,6 +25,12 @@
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
 #include "features/SubsidyDialog.h"
+#include "features/EmailDetailDialog.h"
+#include "features/EmailDialog.h"
+#include "features/EmailItem.h"
+#include "features/RateDialog.h"
+#include "features/SettingUI.h"
+#include "board/HowToPlayDialogUI.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
@@ -92,7 +98,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
         std::vector<const char*> triggers;
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
-                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -144,7 +151,9 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, Game::EmailDialog, Game::EmailItem, Game::EmailDetailDialog,
+                                   Game::EmailIsDeleteDialog, Game::SettingUI, Game::PrivacyPolicyDialogUI,
+                                   Game::RateDialog, HowToPlayDialogUI>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
