@@ -157,10 +157,7 @@ EmailSystem& EmailSystem::Instance() {
     return instance;
 }
 
-void EmailSystem::InitSystem() {
-    ++m_InitCount;
-    RequestEmailInfo().Forget();
-}
+void EmailSystem::InitSystem() { RequestEmailInfo().Forget(); }
 
 Engine::Task<void> EmailSystem::RequestEmailInfo() {
     try {

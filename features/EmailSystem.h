@@ -114,9 +114,4 @@ public:
     // Grants the items (through the reward dialog) and keeps the claims of the mails, in one
     // commit. False, with nothing granted, when any of them was claimed before.
     static bool GrantOnce(const std::vector<MailKey>& mails, std::vector<ItemData> items, std::string title);
-
-    int InitCount() const { return m_InitCount; }
-
-private:
-    int m_InitCount = 0;
 };
