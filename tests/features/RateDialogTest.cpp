@@ -55,6 +55,13 @@ TEST_F(RateDialogTest, StarsAndRateWaitForTheEntryWhileCloseWorksAtOnce) {
         EXPECT_TRUE(Star(ui, i)->IsOn()) << i;
     }
     EXPECT_TRUE(ButtonAt(ui, "CommonBtn")->IsInteractable());
+    // A tap on the third lit star puts it and the fourth out.
+    RunFor(0.5);
+    auto tap = screen.Tap("RateDialog/Content/BG_Min/BG_Common_Small/UI/Toggle (2)");
+    ASSERT_TRUE(tap) << tap.reason;
+    EXPECT_TRUE(Star(ui, 1)->IsOn());
+    EXPECT_FALSE(Star(ui, 2)->IsOn());
+    EXPECT_FALSE(Star(ui, 3)->IsOn());
 
     auto early = Open();  // the same window: one at a time
     EXPECT_EQ(early, ui);

@@ -156,4 +156,22 @@ TEST_F(SettingsTest, RestoreReachesTheStore) {
     Platform::StoreService::Install(nullptr);
 }
 
+TEST_F(SettingsTest, EveryShownControlCanBeTappedWhereItIsDrawn) {
+    auto ui = Open();
+    ASSERT_TRUE(ui);
+    RunFor(0.5);  // the open animation
+    for (auto* path : {"SettingUI/Content/BaseSetting/ToggleButtons/Music/Music/BG",
+                       "SettingUI/Content/BaseSetting/ToggleButtons/Sound/Sound/BG",
+                       "SettingUI/Content/BaseSetting/ToggleButtons/SkipCell/SkipCell/BG",
+                       "SettingUI/Content/PlayerLoginID/BtnPress", "SettingUI/Content/ButtonList/EmailButton/BtnPress",
+                       "SettingUI/Content/ButtonList/RestoreBtn/BtnPress", "SettingUI/Content/Text_Private"}) {
+        auto tap = screen.Tap(path);
+        EXPECT_TRUE(tap) << path << ": " << tap.reason;
+        Frames(2);
+        if (UIMgr::Count<PrivacyPolicyDialogUI>()) break;
+    }
+    EXPECT_EQ(UIMgr::Count<PrivacyPolicyDialogUI>(), 1);
+    EXPECT_FALSE(DataMgr::localData->Music.Value()) << "the taps reached the switches";
+}
+
 }  // namespace
