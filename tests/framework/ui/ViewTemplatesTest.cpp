@@ -24,6 +24,8 @@
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
+#include "features/LevelRebusDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/WorldComingSoon.h"
@@ -144,7 +146,8 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
+                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
