@@ -141,6 +141,55 @@ def rebus_preview_dialog():
         button("OKBtn", "Play", (0, -280), (420, 140))])
 
 
+# ---- in-level video rewards ------------------------------------------------------------------------
+
+ICON = {"Coin": "Reward/Icons/coin.png", "Bee": "Reward/Icons/bee.png", "Hint": "Reward/Icons/bulb.png"}
+
+
+def slot(index, shown):
+    return node("Coin_%d" % index, rect(pos=(-330 + index * 220, 60), size=(200, 200)), [image("#3A3D7A", radius=30)], [
+        node(kind, rect(size=(140, 140)), [image(sprite=ICON[kind])], active=kind == shown)
+        for kind in ("Coin", "Bee", "Hint")])
+
+
+def random_free_reward_dialog():
+    looks = ["Coin", "Bee", "Hint", "Coin"]  # the table's four rows
+    return window("RandomFreeRewardDialog", (960, 900), [], [
+        label("Title", "Free Reward", (0, 350), (800, 100), 60),
+        label("Text_Description", "Watch a video for one of these", (0, 230), (860, 80), 40),
+        *[slot(i, kind) for i, kind in enumerate(looks)],
+        button("OKBtn", "Watch", (0, -250), (440, 140), "#E08A1E"),
+        close_button((430, 400))])
+
+
+def promote_video_reward_dialog():
+    return window("PromoteVideoRewardDialog", (860, 800), [], [
+        label("Title", "Your Reward", (0, 300), (760, 100), 60),
+        node("Reward", rect(pos=(0, 40), size=(400, 300)), children=[
+            *[node(kind, rect(pos=(0, 40), size=(180, 180)), [image(sprite=ICON[kind])], active=kind == "Coin")
+              for kind in ("Coin", "Bee", "Hint")],
+            label("Text(TMP)", "+0", (0, -110), (300, 80), 56)]),
+        button("OKBtn", "OK", (0, -260), (420, 140))])
+
+
+def free_random_hint_dialog():
+    return node("FreeRandomHintDialog", fill(), [{"type": "CanvasGroup", "alpha": 1},
+                                               {"type": "Animator", "controller": "Common/Window.controller.json"}], [
+        node("Dim", fill(), [image("#000000CC", raycast=True)]),
+        node("Content", rect(size=(860, 700)), children=[
+            node("UI", fill(), [image("#2B2D5C", raycast=True, radius=40)], [
+                label("Title", "Free Hints", (0, 250), (760, 100), 60),
+                node("Text_Description", rect(pos=(0, 60), size=(760, 120)), children=[
+                    label("Text", "{0} random hint", (0, 0), (760, 120), 48)]),
+                node("Img_Close_Bg", rect(pos=(380, 300), size=(100, 100)), children=[
+                    node("Btn_Close", fill(), [image("#E0533D", raycast=True, radius=45),
+                                               {"type": "Button", "targetGraphic": ""}],
+                         [label("Label", "X", (0, 0), (90, 90), 50)])]),
+                node("CommonBtn", rect(pos=(0, -200), size=(440, 140)), [
+                    image("#E08A1E", raycast=True, radius=60), {"type": "Button", "targetGraphic": ""}],
+                     [label("Label", "Watch", (0, 0), (420, 120), 48)])])])])
+
+
 def write(address, data):
     path = os.path.join(ROOT, address)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -156,3 +205,6 @@ if __name__ == "__main__":
     write("Rebus/RebusDetailDialog.view.json", rebus_detail_dialog())
     write("Rebus/LevelRebusDialog.view.json", level_rebus_dialog())
     write("Rebus/RebusPreviewDialog.view.json", rebus_preview_dialog())
+    write("Basic/RandomFreeRewardDialog.view.json", random_free_reward_dialog())
+    write("Basic/PromoteVideoRewardDialog.view.json", promote_video_reward_dialog())
+    write("ThemedPuzzle/FreeRandomHintDialog.view.json", free_random_hint_dialog())

@@ -24,7 +24,10 @@
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
+#include "features/FreeRandomHintDialog.h"
 #include "features/LevelRebusDialog.h"
+#include "features/PromoteVideoRewardDialog.h"
+#include "features/RandomFreeRewardDialog.h"
 #include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
@@ -147,7 +150,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
                                    PromoteVideoDialog, Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
-                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow>;
+                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
+                                   Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
+                                   Game::FreeRandomHintDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
