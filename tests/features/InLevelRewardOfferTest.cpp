@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board/ThemedPuzzleLevelProgressData.h"
+#include "features/FreeRandomHintDialog.h"
 #include "features/PromoteVideoRewardDialog.h"
 #include "features/RandomFreeRewardDialog.h"
 #include "framework/CusRandom.h"
@@ -158,6 +159,25 @@ TEST_P(InLevelRewardWatch, TheVideosCloseOpensTheRewardWindowWhichGrantsAtOnce) 
 INSTANTIATE_TEST_SUITE_P(Outcomes, InLevelRewardWatch, ::testing::Values(Outcome::Watched, Outcome::ClosedEarly),
                          [](const auto& info) { return info.param == Outcome::Watched ? "Watched" : "ClosedEarly"; });
 
+TEST_F(InLevelRewardOffer, AnOfferWithNothingToDrawCannotBeWatchedOnlyDeclined) {
+    // While the first offers last only rows 2 and 3 can be drawn: weigh nothing else.
+    auto table = Framework::ConfigMgr::GetAll<Row>();
+    ASSERT_TRUE(table);
+    for (auto& row : *table) row.Weight = row.ID == 1 || row.ID == 4 ? 50 : 0;
+    auto& ads = AdsReady();
+    auto offer = OpenOffer();
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->item());
+    ASSERT_TRUE(Press(offer, "Content/OKBtn/BtnPress"));
+    Frames(3);
+    EXPECT_FALSE(offer->transform()->Find("Content/OKBtn/BtnPress")->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_EQ(Framework::UIMgr::Count<RandomFreeRewardDialog>(), 1) << "the offer stays open";
+    EXPECT_EQ(ads.CountCalls("Show Rewarded"), 0u);
+    EXPECT_EQ(watched, 0);
+    Decline(offer);
+    EXPECT_EQ(declined, 1);
+}
+
 TEST_F(InLevelRewardOffer, TheRewardWindowIgnoresArgumentsOfOtherKinds) {
     const int coins = Count(EItemType::Coin);
     Framework::UIMgr::Open<PromoteVideoRewardDialog>(std::vector<Framework::ItemData>{{EItemType::Coin, 30, true}});
@@ -167,5 +187,40 @@ TEST_F(InLevelRewardOffer, TheRewardWindowIgnoresArgumentsOfOtherKinds) {
     ASSERT_TRUE(WaitOpen<PromoteVideoRewardDialog>());
     EXPECT_EQ(Count(EItemType::Coin), coins);
 }
+
+// The random-hint offer that no screen opens: its video grants through the reward callback only.
+struct HintCase {
+    const char* name;
+    GameMode mode;
+    Outcome outcome;
+    size_t shown;
+    int granted;
+};
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+class FreeRandomHint : public InLevelRewardOffer, public testing::WithParamInterface<HintCase> {};
+
+TEST_P(FreeRandomHint, ItsVideoGrantsOnlyWhenItsRewardIsEarned) {
+    const auto& c = GetParam();
+    auto& ads = AdsReady();
+    ads.DefaultShow = c.outcome;
+    Game::SystemManager::ThemedPuzzleSystem()->gameMode = c.mode;
+    int granted = 0;
+    Framework::UIMgr::Open<Game::FreeRandomHintDialog>(2, std::function<void()>([&] { ++granted; }));
+    auto offer = WaitOpen<Game::FreeRandomHintDialog>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(TextAt(offer, "Content/UI/Text_Description/Text"), "2 random hint");
+    ASSERT_TRUE(Press(offer, "Content/UI/CommonBtn"));
+    RunFor(1);
+    EXPECT_EQ(ads.CountCalls("Show Rewarded"), c.shown);
+    EXPECT_EQ(granted, c.granted);
+    EXPECT_EQ(Framework::UIMgr::Count<Game::FreeRandomHintDialog>(), c.shown ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeRandomHint,
+                         testing::Values(HintCase{"WatchedInALevel", GameMode::Main, Outcome::Watched, 1, 1},
+                                         HintCase{"ClosedEarlyInALevel", GameMode::Main, Outcome::ClosedEarly, 1, 0},
+                                         HintCase{"WatchedInTheDaily", GameMode::Daily, Outcome::Watched, 1, 1},
+                                         HintCase{"OutsideAnyLevel", GameMode::None, Outcome::Watched, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
