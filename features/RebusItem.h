@@ -36,7 +36,8 @@ public:
 
     void SetUI(const Config::RebusPictureCollectionConfig& row);
     void SetImage();
-    // The cached level picture, else the shipped one loaded in this call; null when neither.
+    // The picture of the level download cache; null when there is none (SetImage then loads the
+    // shipped one, else downloads it).
     std::shared_ptr<const Engine::Sprite> LoadLocalImage(int levelId, int version, const std::string& picture);
     // Gives back the shipped picture the cell holds, if any.
     void ReleaseResource();
