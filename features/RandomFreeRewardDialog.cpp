@@ -77,8 +77,9 @@ void RandomFreeRewardDialog::OnCreatedAsync(const Framework::Args& args) {
 
     config = GetRewardConfigList();
     std::vector<Row> rows = config ? *config : std::vector<Row>{};
-    auto& offers = Framework::DataMgr::localData->IngameRewardVideo;
-    if (offers.Value() < kFirstOffers) {
+    auto* local = Framework::DataMgr::localData.get();
+    if (local && local->IngameRewardVideo.Value() < kFirstOffers) {
+        auto& offers = local->IngameRewardVideo;
         for (auto& row : rows)
             if (row.ID == 4) {
                 tmpConfig = row;
