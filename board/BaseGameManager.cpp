@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/CommonRewardDialog.h"
+#include "features/LevelRebusDialog.h"
 #include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/SystemManager.h"
@@ -191,10 +192,12 @@ bool BaseGameManager::CheckOneStage(EGameStage state) {
 }
 
 void BaseGameManager::OnCloseUI(std::type_index uiType) {
-    // NOTE: the pre-level bee offer and the rebus preview are named here once those windows exist.
+    // NOTE: the pre-level bee offer is named here once that window exists.
     auto closed = BoardRules::ClosedWindow::Other;
     if (uiType == std::type_index(typeid(Framework::CommonRewardDialog))) closed = BoardRules::ClosedWindow::CommonRewardDialog;
     else if (uiType == std::type_index(typeid(Game::ShopDialog))) closed = BoardRules::ClosedWindow::ShopDialog;
+    else if (uiType == std::type_index(typeid(Game::RebusPreviewDialogWindow)))
+        closed = BoardRules::ClosedWindow::RebusPreviewDialogWindow;
     switch (BoardRules::OnCloseUI(curGameStage, closed)) {
         case BoardRules::CloseStep::Nothing: return;
         case BoardRules::CloseStep::ResumePlay:
