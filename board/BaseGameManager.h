@@ -59,6 +59,9 @@ public:
     void Teardown();
 
     bool IsStartAddGameCostTotalTime = false;
+    // A replay of a level: the level-won window then reads the world's replay time instead of the
+    // progress record's. False in normal play.
+    bool IsReplay = false;
     // What this play collects; the review of a solved board reads isLevelFinish.
     ThemedPuzzleGameCollectData gameTempData;
 

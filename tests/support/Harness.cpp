@@ -32,9 +32,10 @@ Harness::Harness(Options options)
     m_Log = std::make_unique<LogCapture>();
     MainThread::MarkCurrent();
 
-    auto prefs = PrefStore::OpenFile((m_DataDir / "prefs.db").string());
+    m_DataPath = m_Options.dataDir.empty() ? m_DataDir.Path() : fs::path(m_Options.dataDir);
+    auto prefs = PrefStore::OpenFile((m_DataPath / "prefs.db").string());
     Prefs::Install(prefs ? std::move(prefs) : PrefStore::InMemory());
-    Framework::AppPaths::SetPersistentDataPath(m_DataDir.Path());
+    Framework::AppPaths::SetPersistentDataPath(m_DataPath);
 
     m_Audio = std::make_shared<RecordingAudioBackend>();
     Audio::SetBackend(m_Audio);

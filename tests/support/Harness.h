@@ -36,6 +36,9 @@ public:
         bool tablet = false;
         Engine::DateTime utcStart = Engine::DateTime(2026, 1, 1, 9, 0, 0, Engine::DateTimeKind::Utc);
         int localOffsetMinutes = 0;
+        // A data folder to use and keep (a relaunch on an earlier run's data); empty: a fresh one,
+        // removed at the end.
+        std::string dataDir;
     };
 
     Harness();
@@ -56,12 +59,13 @@ public:
     std::vector<std::string> SoundsPlayed() const { return m_Audio->PlayedClips(); }
     Engine::LogCapture& Logs() { return *m_Log; }
     PlatformFakes& Fakes() { return m_Fakes; }
-    const std::filesystem::path& DataDir() const { return m_DataDir.Path(); }
+    const std::filesystem::path& DataDir() const { return m_DataPath; }
 
 private:
     Options m_Options;
     std::shared_ptr<Engine::RecordingAudioBackend> m_Audio;
     std::unique_ptr<Engine::LogCapture> m_Log;
     TempDir m_DataDir;
+    std::filesystem::path m_DataPath;
     PlatformFakes m_Fakes;
 };

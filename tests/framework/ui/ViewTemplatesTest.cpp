@@ -26,6 +26,7 @@
 #include "features/HomeUI.h"
 #include "features/SubsidyDialog.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
+#include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
 
@@ -144,7 +145,7 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, Game::ThemedpuzzleWinDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "board/BaseGameManager.h"
+#include "board/BaseWord.h"
+#include "board/GuideSystem.h"
+#include "board/ThemedPuzzleLevelProgressData.h"
+#include "board/ThemedPuzzleScene.h"
+#include "devoptions/DevOptions.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "features/CommonRewardDialog.h"
+#include "features/HomeScene.h"
+#include "framework/DataMgr.h"
+#include "framework/ItemMgr.h"
+#include "framework/LoginScene.h"
+#include "framework/LocalData.h"
+#include "framework/PendingRewardStore.h"
+#include "framework/SceneMgr.h"
+#include "framework/SystemManager.h"
+#include "framework/UIMgr.h"
+#include "framework/events/GlobalEvents.h"
+#include "modes/ThemedPuzzleSystem.h"
+#include "modes/ThemedPuzzleWinProgress.h"
+#include "modes/ThemedPuzzleWorldUnlock.h"
+#include "modes/ThemedpuzzleWinDialog.h"
+#include "modes/WorldComingSoon.h"
+#include "support/GameHarness.h"
+#include "support/Spy.h"
+
+using Framework::DataMgr;
+using Framework::UIMgr;
+using Game::ThemedpuzzleWinDialog;
+
+namespace {
+
+constexpr const char* kPanel = "ThemedPuzzleWinDialog/ThemePuzzleResultDialog/";
+
+// The level controller as far as the level-won window reads it: the progress record's play time.
+class WinTestController : public Engine::ComponentBase<WinTestController, BaseGameManager> {};
+
+// The real game, headless: a level won the way the level controller wins it (the win update, the
+// brain power, then the window with the board's words), and the player at the window.
+class LevelWonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<GameHarness>(Options());
+        ASSERT_TRUE(harness->BootGame());
+        ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
+    }
+    virtual GameHarness::Options Options() const { return {}; }
+
+    static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
+    static Framework::LocalData& Local() { return *DataMgr::localData; }
+
+    // The player's record just before level `level` is won: its city's earlier levels complete.
+    static void Plant(int country, int city, int level) {
+        auto cities = World().GetCityConfigList();
+        std::vector<int> done;
+        for (int id = (*cities)[size_t(city) - 1].StartLevel; id < level; ++id) done.push_back(id);
+        DataMgr::SetGameCountryId(country);
+        DataMgr::SetGameCityId(city);
+        DataMgr::SetGameCurLevelId(level);
+        DataMgr::SetCurrentCityLevelList(done);
+        DataMgr::Save();
+    }
+
+    // What the level controller's win does for the window.
+    void Win(int cells = 14, float playSeconds = 75.9f) {
+        auto& world = World();
+        world.currentLevelID = DataMgr::GameCurLevelId();
+        world.SetCurGameMode(GameMode::Main);
+        auto* scene = Framework::SceneMgr::curScene()->gameObject();
+        auto* go = Engine::GameObject::Create("Controller", scene->GetTransform());
+        auto* controller = go->AddComponent<WinTestController>();
+        auto progress = std::make_shared<ThemedPuzzleLevelProgressData>();
+        progress->totalUsedSeconds = playSeconds;
+        controller->SetLevelProgress(progress);
+        world.UpdateCurCountryAndCityLevelInfo();
+        Framework::ItemMgr::AddItem(EItemType::BrainPower, cells, ItemSource::None, false, true, true);
+        words.clear();
+        std::vector<BaseWord*> list;
+        for (int i = 0; i < 3; ++i) {
+            words.push_back(std::make_unique<BaseWord>(nullptr, nullptr));
+            list.push_back(words.back().get());
+        }
+        UIMgr::Open<ThemedpuzzleWinDialog>(cells, list);
+        ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
+    }
+    static ThemePuzzleResultDialog* Panel() {
+        auto window = UIMgr::Get<ThemedpuzzleWinDialog>();
+        return window ? window->themePuzzleResultDialog : nullptr;
+    }
+    static std::string At(const char* path) { return std::string(kPanel) + path; }
+    void TapOrFail(const std::string& path) {
+        auto tap = harness->Tap(path);
+        ASSERT_TRUE(tap) << path << ": " << tap.reason << " (hit " << tap.hit << ")";
+    }
+    int Played(const char* clip) const {
+        int n = 0;
+        for (auto& c : harness->SoundsPlayed()) n += c == clip;
+        return n;
+    }
+    static bool ChestOpened() {
+        auto state = Panel()->Progress->_chest1Animator->GetCurrentAnimatorStateInfo();
+        return state.IsName("open") || state.IsName("opened");
+    }
+    static std::vector<ProgressStatus> Statuses() {
+        std::vector<ProgressStatus> out;
+        for (auto& node : Panel()->Progress->LoadProgressItemLst()) out.push_back(node->CurProgressStatus);
+        return out;
+    }
+
+    std::unique_ptr<GameHarness> harness;
+    std::vector<std::unique_ptr<BaseWord>> words;
+};
+
+using P = ProgressStatus;
+
+TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevelTwo) {
+    int before = Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower);
+    Win(14, 75.9f);
+    EXPECT_EQ(Panel()->wordList.size(), 3u) << "the board's words are kept";
+    harness->Step(2);
+    EXPECT_TRUE(harness->IsVisible(At("WellDone"))) << harness->Tree();
+    EXPECT_EQ(Played("Home/welldone.wav"), 1);
+    EXPECT_FALSE(harness->IsActive(At("Mask"))) << "no chest due mid-city";
+    EXPECT_FALSE(harness->IsActive(At("Content/Btns/Continue")));
+
+    harness->RunFor(2.05);
+    EXPECT_FALSE(harness->IsActive(At("WellDone")));
+    EXPECT_TRUE(harness->IsVisible(At("Content/Result")));
+    EXPECT_TRUE(harness->IsVisible(At("Content/Result/Wisdom/Arrow")));
+    EXPECT_EQ(harness->Text(At("Content/Result/Time/Text_Time")), "01:15");
+    EXPECT_EQ(Played("Game/welldone_normal.wav"), 1);
+    EXPECT_EQ(Played("Game/addpower.wav"), 1);
+    std::vector<int> seen;
+    ASSERT_TRUE(harness->RunUntil([&] {
+        int v = std::stoi(harness->Text(At("Content/Result/Wisdom/Text_Wisdom_Num")));
+        if (seen.empty() || seen.back() != v) seen.push_back(v);
+        return harness->IsActive(At("Content/Btns/Continue"));
+    }, 3));
+    EXPECT_GE(seen.front(), before) << "from the count before this win";
+    EXPECT_LE(seen.front(), before + 1) << "from the count before this win";
+    EXPECT_EQ(seen.back(), before + 14);
+    EXPECT_GT(seen.size(), 3u) << "step by step";
+    EXPECT_FALSE(harness->IsActive(At("Content/Result/Wisdom/Arrow")));
+
+    // The strip: level 1 of 1-6 complete, level 2 filling, the rest and the chest locked.
+    EXPECT_TRUE(harness->IsVisible(At("Content/Progress")));
+    EXPECT_EQ(Statuses(), (std::vector<P>{P::CompleteStatus, P::PendingStatus, P::NotUnlocked, P::NotUnlocked,
+                                          P::NotUnlocked, P::NotUnlocked}));
+    EXPECT_EQ(Panel()->Progress->CacheClone().size(), 4u);
+    EXPECT_EQ(Panel()->Progress->endProgressItem->CurProgressStatus, P::NotUnlocked);
+    auto pending = Panel()->Progress->LoadProgressItemLst()[1];
+    EXPECT_EQ(pending->normalSlider->Value(), 0.f);
+    harness->RunFor(2);
+    EXPECT_GT(pending->normalSlider->Value(), 0.f);
+    EXPECT_LT(pending->normalSlider->Value(), 1.f) << "filling from 1 s after the count-up, for 2 s";
+    harness->RunFor(1.2);
+    EXPECT_EQ(pending->normalSlider->Value(), 1.f);
+    EXPECT_TRUE(pending->pendingNode->ActiveSelf()) << "its mark 1.5 s into the fill";
+    EXPECT_FALSE(ChestOpened());
+
+    TapOrFail(At("Content/Btns/Continue"));
+    ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    EXPECT_EQ(World().currentLevelID, 2);
+    EXPECT_EQ(World().justCompleteLevelID, 1);
+    EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 0);
+}
+
+TEST_F(LevelWonTest, ReviewClosesTheWindowAndAsksForTheSolvedBoard) {
+    Win();
+    Spy<> review(GlobalEvents::EnterReviewState);
+    harness->RunFor(4.2);
+    TapOrFail(At("Content/Btns/Review"));
+    EXPECT_EQ(review.Count(), 1u);
+    harness->RunFor(0.5);
+    EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 0);
+    EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging()) << "the board stays";
+}
+
+TEST_F(LevelWonTest, ACitysLastWinOpensItsChestAndThenTheNextCity) {
+    Plant(1, 1, 6);
+    int coins = Framework::ItemMgr::GetItemCountByType(EItemType::Coin);
+    Win();
+    // The chest is owed as a stored reward from the start, and the city-end mark is gone.
+    EXPECT_EQ(Local().LastLevelState.Value(), 0);
+    ASSERT_EQ(Framework::PendingRewardStore::All().size(), 1u);
+    EXPECT_EQ(Framework::PendingRewardStore::All()[0].title, "City Complete!");
+    EXPECT_EQ(Panel()->config.ID, 1) << "the city just finished";
+    EXPECT_TRUE(harness->IsActive(At("Mask")));
+
+    harness->RunFor(4.3);
+    EXPECT_EQ(Statuses(), std::vector<P>(6, P::CompleteStatus));
+    EXPECT_EQ(Panel()->Progress->endProgressItem->CurProgressStatus, P::CompleteStatus);
+    EXPECT_FALSE(harness->Tap(At("Content/Btns/Continue"))) << "the mask holds the buttons until the chest opened";
+    harness->RunFor(1.8);
+    EXPECT_TRUE(ChestOpened());
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 0);
+    ASSERT_TRUE(harness->RunUntil([] {
+        auto d = UIMgr::Get<Framework::CommonRewardDialog>();
+        return d && d->transform();
+    }, 2));
+    EXPECT_FALSE(harness->IsActive(At("Mask")));
+    auto dialog = UIMgr::Get<Framework::CommonRewardDialog>();
+    EXPECT_EQ(dialog->pendingReward()->items,
+              (std::vector<Framework::ItemData>{{EItemType::Coin, 150}, {EItemType::Finger, 1}, {EItemType::Bee, 2}}));
+    EXPECT_EQ(Framework::PendingRewardStore::All().size(), 1u) << "shown, not stored again";
+
+    harness->RunFor(0.5);
+    TapOrFail("CommonRewardDialog/Content/UI/Btn/CommonBtn/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([&] { return dialog->IsClosed(); }, 6));
+    harness->RunFor(0.5);
+    EXPECT_EQ(Framework::ItemMgr::GetItemCountByType(EItemType::Coin), coins + 150);
+    EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+
+    TapOrFail(At("Content/Btns/Continue"));
+    ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    EXPECT_EQ(World().currentLevelID, 7) << "the next city's first level";
+}
+
+TEST_F(LevelWonTest, LeavingBeforeTheChestOpensLeavesItForHomeAndNotForTheNextWin) {
+    Plant(1, 1, 6);
+    Win();
+    harness->RunFor(4.3);
+    // Continue reached under the mask (the buttons are there, only covered): then the next win
+    // mid-city shows its own city and no chest.
+    Panel()->btnContinue->onClick.Invoke();
+    ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    Win();
+    EXPECT_EQ(Panel()->config.ID, 2);
+    EXPECT_EQ(Panel()->chestToOpen, ChestToOpen::None);
+    EXPECT_FALSE(harness->IsActive(At("Mask")));
+    EXPECT_EQ(Framework::PendingRewardStore::All().size(), 1u) << "the first chest is still owed, once";
+}
+
+TEST_F(LevelWonTest, TheLastAvailableCountrysEndGoesHomeToTheNewCountryThenPlayIsComingSoon) {
+    Plant(3, 6, 36);
+    Win();
+    EXPECT_TRUE(Local().UnlockCountry.Value());
+    harness->RunFor(4.3);
+    EXPECT_FALSE(harness->Tap(At("Content/Btns/Continue"))) << "the chest first";
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() == 1; }, 4));
+    harness->RunFor(0.5);
+    TapOrFail("CommonRewardDialog/Content/UI/Btn/CommonBtn/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() == 0; }, 6));
+    harness->RunFor(0.5);
+
+    // Nothing else for the home queue to offer first.
+    Local().DailySignRefreshed = false;
+    Local().GuideSubsidy = true;
+    TapOrFail(At("Content/Btns/Continue"));
+    ASSERT_TRUE(harness->RunUntilScene<HomeScene>());
+    ASSERT_TRUE(harness->RunUntil([] {
+        auto w = UIMgr::Get<Game::ThemedPuzzleWorldUnlock>();
+        return w && w->transform();
+    }, 3));
+    harness->RunFor(0.5);
+    EXPECT_EQ(harness->Text("EpisodeUnlockDialog/Content/Name"), "Japan");
+    EXPECT_EQ(harness->Text("EpisodeUnlockDialog/Content/Picture/Lock/Name"), "Japan");
+    auto picture = harness->Sprite("EpisodeUnlockDialog/Content/Picture/UnLock");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Played("Home/country_unlock.wav"), 1);
+
+    TapOrFail("EpisodeUnlockDialog/Content/CommonBtn/BtnPress");
+    harness->RunFor(1.0);
+    EXPECT_EQ(Played("Home/airfly.wav"), 1);
+    EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 1) << "it waits 1.5 s";
+    EXPECT_FALSE(harness->Tap("EpisodeUnlockDialog/Content/CommonBtn/BtnPress")) << "the second press falls on the blocker";
+    harness->RunFor(0.6);
+    EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 0);
+    harness->RunFor(1.0);
+
+    TapOrFail("HomeUI/BtnGroup/PlayButton/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Game::WorldComingSoon>() == 1; }, 2));
+    harness->RunFor(1);
+    EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging()) << "no level is entered";
+    TapOrFail("WorldComingSoon/Content/CommonBtn/BtnPress");
+    harness->RunFor(0.5);
+    EXPECT_EQ(UIMgr::Count<Game::WorldComingSoon>(), 0);
+}
+
+TEST_F(LevelWonTest, TheThirdCompletedLevelOpensTheShopTutorialOnce) {
+    Plant(1, 1, 3);
+    Win();
+    EXPECT_EQ(ThemedPuzzleSystem::GetCompleteLevelsCount(), 3);
+    harness->RunFor(2.2);
+    EXPECT_FALSE(harness->Tap(At("Content/Btns/Review"))) << "input is blocked for 2 s";
+    harness->RunFor(2.1);
+    auto* guide = Game::SystemManager::GuideSystem();
+    EXPECT_EQ(guide->curGuideType, EGuideType::GuideFirstShowShop);
+    ASSERT_EQ(guide->curGuideArgs.size(), 2u);
+    auto* param = std::any_cast<GuideParam>(&guide->curGuideArgs[0]);
+    ASSERT_TRUE(param);
+    EXPECT_TRUE(param->target.raycast);
+    EXPECT_EQ(harness->PathOf(param->target.target->GetGameObject()).find("ThemePuzzleResultDialog/Content/ShopBtn") !=
+                  std::string::npos,
+              true);
+    EXPECT_TRUE(Local().GuideFirstShowShop.Value());
+    EXPECT_TRUE(harness->Tap(At("Content/Btns/Review"))) << "and lifted again";
+}
+
+TEST_F(LevelWonTest, AutoPlayEntersTheNextLevelByItselfButNotInACountryNotYetAvailable) {
+    struct Reset {
+        ~Reset() { DevOptions::AutoPlay = false; }
+    } reset;
+    DevOptions::AutoPlay = true;
+    Win();
+    ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 1.5));
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    EXPECT_EQ(World().currentLevelID, 2);
+
+    Plant(4, 7, 37);
+    Win();
+    harness->RunFor(2);
+    EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging());
+    EXPECT_EQ(World().currentLevelID, 37);
+}
+
+// ---- the game killed under the window --------------------------------------------------------------
+
+constexpr const char* kDirEnv = "CLUEWAY_WIN_KILL_DIR";
+constexpr const char* kPointEnv = "CLUEWAY_WIN_KILL_AT";
+
+class LevelWonKillChild : public LevelWonTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv(kDirEnv)) GTEST_SKIP() << "runs only as the child of a kill test";
+        LevelWonTest::SetUp();
+    }
+    GameHarness::Options Options() const override {
+        GameHarness::Options o;
+        o.dataDir = std::getenv(kDirEnv);
+        return o;
+    }
+};
+
+TEST_F(LevelWonKillChild, Scenario) {
+    const std::string point = std::getenv(kPointEnv);
+    Plant(1, 1, 6);
+    Win();
+    harness->RunFor(3);
+    if (point == "window") ::raise(SIGKILL);
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() == 1; }, 6));
+    harness->RunFor(0.5);
+    if (point == "dialog") ::raise(SIGKILL);
+    FAIL() << "no kill point " << point;
+}
+
+class LevelWonKillTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("clueway-winkill-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv(kDirEnv, dir.c_str(), 1);
+            ::setenv(kPointEnv, GetParam(), 1);
+            ::execl("/proc/self/exe", "win-kill-child", "--gtest_filter=LevelWonKillChild.Scenario", nullptr);
+            ::_exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
+    }
+    void TearDown() override {
+        harness.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<GameHarness> harness;
+};
+
+TEST_P(LevelWonKillTest, TheRelaunchedHomeShowsTheChestOnceAndGrantsItOnce) {
+    GameHarness::Options o;
+    o.dataDir = dir.string();
+    harness = std::make_unique<GameHarness>(o);
+    ASSERT_TRUE(harness->BootGame());
+    ASSERT_TRUE(harness->RunUntil([] {
+        return !Framework::SceneMgr::IsSceneChanging() &&
+               (std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene()) ||
+                std::dynamic_pointer_cast<HomeScene>(Framework::SceneMgr::curScene()));
+    }, 20));
+    if (std::dynamic_pointer_cast<Game::LoginScene>(Framework::SceneMgr::curScene())) {
+        auto tap = harness->Tap("PlayButton/BtnPress");
+        ASSERT_TRUE(tap) << tap.reason;
+        ASSERT_TRUE(harness->RunUntilScene<HomeScene>());
+    }
+    EXPECT_EQ(DataMgr::localData->LastLevelState.Value(), 0) << "the chest is owed only as a stored reward";
+    ASSERT_EQ(Framework::PendingRewardStore::All().size(), 1u);
+    int coins = Framework::ItemMgr::GetItemCountByType(EItemType::Coin);
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() >= 1; }, 6));
+    harness->RunFor(1);
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 1);
+    auto tap = harness->Tap("CommonRewardDialog/Content/UI/Btn/CommonBtn/BtnPress");
+    ASSERT_TRUE(tap) << tap.reason;
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() == 0; }, 6));
+    EXPECT_EQ(Framework::ItemMgr::GetItemCountByType(EItemType::Coin), coins + 150);
+    EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+    harness->RunFor(3);
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 0) << "nothing shown twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LevelWonKillTest, ::testing::Values("window", "dialog"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
