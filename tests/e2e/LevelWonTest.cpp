@@ -33,6 +33,7 @@
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
+#include "modes/WorldUnlock.h"
 #include "support/GameHarness.h"
 #include "support/Spy.h"
 
@@ -327,6 +328,125 @@ TEST_F(LevelWonTest, AutoPlayEntersTheNextLevelByItselfButNotInACountryNotYetAva
     harness->RunFor(2);
     EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging());
     EXPECT_EQ(World().currentLevelID, 37);
+}
+
+TEST_F(LevelWonTest, EachDrawingOfTheStripKeepsOnlyItsOwnCopies) {
+    Win();
+    harness->RunFor(4.2);
+    auto* strip = Panel()->Progress.Get();
+    auto* layout = strip->layout.Get();
+    ASSERT_EQ(layout->ChildCount(), 6u);
+    auto first = strip->CacheClone();
+    Config::CityConfig two;
+    two.ID = 9;
+    two.StartLevel = 1;
+    two.EndLevel = 2;
+    strip->ShowProgress(two, false, 2);
+    harness->Step();
+    EXPECT_TRUE(strip->CacheClone().empty()) << "a city of two levels needs no copies";
+    EXPECT_EQ(layout->ChildCount(), 2u);
+    for (auto& old : first) EXPECT_FALSE(old) << "the first drawing's copies are gone";
+    EXPECT_EQ(Statuses(), (std::vector<P>{P::CompleteStatus, P::PendingStatus}));
+    EXPECT_EQ(strip->LoadProgressItemLst()[1]->normalSlider->Value(), 1.f) << "drawn without animation";
+    auto cities = World().GetCityConfigList();
+    strip->ShowProgress((*cities)[1], true, 12);
+    harness->Step();
+    EXPECT_EQ(strip->CacheClone().size(), 4u);
+    EXPECT_EQ(layout->ChildCount(), 6u);
+    // The copies sit in the strip in the order their statuses are given.
+    for (size_t i = 0; i < strip->LoadProgressItemLst().size(); ++i)
+        EXPECT_EQ(layout->GetChild(i), strip->LoadProgressItemLst()[i]->GetTransform()) << i;
+}
+
+TEST_F(LevelWonTest, ContinueRightAfterTheCountUpLeavesNoFillBehind) {
+    Plant(1, 1, 6);
+    Win();
+    harness->RunFor(4.1);
+    ASSERT_TRUE(harness->IsActive(At("Content/Btns/Continue")));
+    Panel()->btnContinue->onClick.Invoke();
+    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    // The strip's delayed fills and the chest come due after the panel is gone.
+    harness->RunFor(4);
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 0) << "the chest waits for home";
+    EXPECT_EQ(Framework::PendingRewardStore::All().size(), 1u);
+    EXPECT_EQ(World().currentLevelID, 7);
+}
+
+TEST_F(LevelWonTest, AChestWithoutARewardRowGrantsNothingAndKeepsTheCityEndMark) {
+    auto cities = World().GetCityConfigList();
+    (*cities)[0].Reward1ID = 987654;
+    Plant(1, 1, 6);
+    Win();
+    EXPECT_EQ(Local().LastLevelState.Value(), int(ThemedPuzzleLevelState::UnlockCity));
+    EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+    harness->RunFor(8);
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 0);
+    EXPECT_FALSE(harness->IsActive(At("Mask"))) << "no mask left over the buttons";
+    EXPECT_TRUE(harness->Tap(At("Content/Btns/Review")));
+    bool logged = false;
+    for (auto& e : harness->Logs().Entries()) logged |= e.text.find("987654") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(LevelWonTest, ADailyWinOnlyPlaysTheEffect) {
+    // The main world stands where a chest would be due after a main win.
+    Plant(1, 1, 7);
+    World().currentLevelID = 20260101;
+    World().SetCurGameMode(GameMode::Daily);
+    Framework::ItemMgr::AddItem(EItemType::BrainPower, 10, ItemSource::None, false, true, true);
+    UIMgr::Open<ThemedpuzzleWinDialog>(10, std::vector<BaseWord*>{});
+    ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
+    harness->Step(2);
+    EXPECT_TRUE(harness->IsVisible(At("WellDone")));
+    harness->RunFor(8);
+    EXPECT_FALSE(harness->IsActive(At("WellDone")));
+    for (const char* path : {"Content/Result", "Content/Progress", "Content/Btns/Continue", "Content/Btns/Review", "Mask"})
+        EXPECT_FALSE(harness->IsActive(At(path))) << path;
+    EXPECT_EQ(UIMgr::Count<Framework::CommonRewardDialog>(), 0);
+    EXPECT_TRUE(Framework::PendingRewardStore::All().empty());
+    EXPECT_EQ(Played("Game/addpower.wav"), 0);
+}
+
+TEST_F(LevelWonTest, ASecondArgumentThatIsNoWordListCountsAsNone) {
+    UIMgr::Open<ThemedpuzzleWinDialog>(9, std::string("words"));
+    ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
+    EXPECT_TRUE(Panel()->wordList.empty());
+    EXPECT_EQ(Panel()->cellCount, 9);
+    harness->RunFor(4.2);
+    EXPECT_TRUE(harness->IsActive(At("Content/Btns/Continue")));
+}
+
+TEST_F(LevelWonTest, TheNewCountryWindowKeepsItsTemplateLookForAnUnknownCountryOrPicture) {
+    UIMgr::Open<Game::ThemedPuzzleWorldUnlock>(99);
+    ASSERT_TRUE(harness->RunUntil([] { auto w = UIMgr::Get<Game::ThemedPuzzleWorldUnlock>(); return w && w->transform(); }, 2));
+    harness->RunFor(0.5);
+    EXPECT_EQ(harness->Text("EpisodeUnlockDialog/Content/Name"), "");
+    EXPECT_FALSE(harness->Sprite("EpisodeUnlockDialog/Content/Picture/UnLock"));
+    TapOrFail("EpisodeUnlockDialog/Content/CommonBtn/BtnPress");
+    harness->RunFor(2.5);
+    EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 0) << "its button still closes it";
+
+    auto countries = World().GetCountryConfigList();
+    (*countries)[1].CountrySmallPic = "no_such_picture.png";
+    UIMgr::Open<Game::ThemedPuzzleWorldUnlock>(2);
+    ASSERT_TRUE(harness->RunUntil([] { auto w = UIMgr::Get<Game::ThemedPuzzleWorldUnlock>(); return w && w->transform(); }, 2));
+    harness->RunFor(0.5);
+    EXPECT_EQ(harness->Text("EpisodeUnlockDialog/Content/Name"), "France");
+    EXPECT_FALSE(harness->Sprite("EpisodeUnlockDialog/Content/Picture/UnLock"));
+}
+
+TEST_F(LevelWonTest, ANewCountryWindowClosedBeforeItsPictureArrivesIsLeftAlone) {
+    UIMgr::Open<Game::ThemedPuzzleWorldUnlock>(2);
+    ASSERT_TRUE(harness->RunUntil([] { auto w = UIMgr::Get<Game::ThemedPuzzleWorldUnlock>(); return w && w->transform(); }, 2));
+    auto window = UIMgr::Get<Game::ThemedPuzzleWorldUnlock>();
+    ASSERT_TRUE(window->_worldUnlock);
+    Engine::AssetHandle<Engine::Sprite> handle = window->_worldUnlock->spriteHandle();
+    ASSERT_TRUE(handle.IsValid());
+    EXPECT_FALSE(handle.IsDone()) << "the picture is still on its way";
+    UIMgr::Close<Game::ThemedPuzzleWorldUnlock>();
+    harness->RunFor(1);
+    EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 0);
+    EXPECT_FALSE(window->transform());
 }
 
 // ---- the game killed under the window --------------------------------------------------------------
