@@ -7,6 +7,7 @@
 
 #include "board/BaseGameManager.h"
 #include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevel.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
@@ -94,6 +95,8 @@ void RunBoardBuild(benchmark::State& state, std::shared_ptr<ThemedPuzzleLevel> l
         state.SkipWithError("the board's level or templates did not load");
         return;
     }
+    // The bench's controller stands in for the screen's, which needs the world.
+    Object::Destroy(view->GetComponent<ThemedPuzzleGameManager>());
     auto* controller = view->AddComponent<BenchController>();
     controller->SetLevel(level);
     auto* board = view->GetComponentInChildren<ThemedPuzzleCellManager>();

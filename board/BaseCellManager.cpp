@@ -123,7 +123,10 @@ void BaseCellManager::OnClickChangeWord(bool next) {
     if (found) found->SetSelect(true);
 }
 
-void BaseCellManager::OnWordWrong(BaseWord*, const std::string&) { ++ReportData.WrongTimes; }
+void BaseCellManager::OnWordWrong(BaseWord*, const std::string&) {
+    ++ReportData.WrongTimes;
+    if (auto* controller = GameManager()) ++controller->gameTempData.WrongCount;
+}
 
 void BaseCellManager::ClearLevelProgress() {
     if (auto* controller = GameManager()) controller->ClearLevelProgress();

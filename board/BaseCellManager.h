@@ -8,6 +8,7 @@
 
 #include "board/BaseWord.h"
 #include "board/GameEntity.h"
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 
@@ -21,6 +22,22 @@ class BaseWord;
 class BaseWordFocusBox;
 class CellsScrollRect;
 class ThemedPuzzleNormalWord;
+class BaseGameManager;
+
+// One completion sequence's hold on the controller's input: taken when the sequence starts,
+// lifted when it ends (or when the sequence is stopped and its routine goes).
+class SequenceBlock {
+public:
+    explicit SequenceBlock(BaseGameManager* controller);
+    ~SequenceBlock();
+    SequenceBlock(const SequenceBlock&) = delete;
+    SequenceBlock& operator=(const SequenceBlock&) = delete;
+    void Lift();
+
+private:
+    Engine::Ref<BaseGameManager> m_Controller;
+    bool m_Held = false;
+};
 
 // The board of any crossword: its words in board order, the current word and cell, and the scroll
 // view that shows the grid. The game's board derives from it; each virtual operation keeps its slot.
@@ -32,6 +49,7 @@ public:
     };
     using Callback = std::function<void()>;
     using WordList = std::vector<BaseWord*>;
+    using Block = std::shared_ptr<SequenceBlock>;
 
     BaseCellManager();
     ~BaseCellManager() override;
@@ -55,33 +73,40 @@ public:
     virtual bool CheckIsFull() const;
     virtual void OnClickChangeWord(bool next);
     virtual void OnWordWrong(BaseWord* word, const std::string& wrongword);
-    virtual void OnCompleteOneWord(BaseWord* /*word*/, bool /*playAni*/, Callback /*overCallback*/) {}
-    virtual void SpecialProcess(const WordList& /*words*/, Callback /*overCallback*/) {}
+    virtual void OnCompleteOneWord(BaseWord* word, bool playAni, Callback overCallback);
+    // The steps after the cells' animation, in order; the last lifts the sequence's block.
+    virtual Engine::Routine SpecialProcess(WordList words, Callback overCallback, Block block);
     virtual void ReportRightWords(const WordList& /*words*/) {}
     virtual bool NewFlyCell() { return false; }
-    virtual void CheckGame() {}
-    virtual void CheckMultiWord(BaseWord* /*excludeWord*/, bool /*playAni*/, BaseWord* /*skipAniWord*/,
-                                Callback /*overCallback*/) {}
+    virtual void CheckGame();
+    virtual void CheckMultiWord(BaseWord* excludeWord, bool playAni, BaseWord* skipAniWord, Callback overCallback);
     virtual void OnWordCompleted(const WordList& /*words*/) { ReportData = {}; }
     virtual void RecoveryLastProgress() {}
-    virtual void OnGameCompleted() {}
-    virtual void OnAnswerCorrectAniOver(const WordList& /*words*/) {}
+    virtual void OnGameCompleted() { OnGameCompletedOnce(); }
+    virtual Engine::Routine OnAnswerCorrectAniOver(WordList words);
     virtual void CacheLevelProgress() {}
     virtual void ClearLevelProgress();
     virtual void Appear() {}
     virtual void DisAppear() {}
-    virtual void OnAnswerAniOver(const WordList& /*words*/) {}
+    virtual Engine::Routine OnAnswerAniOver(WordList words);
     virtual WordList GetNotCompleteWord() const;
     virtual WordList GetSpecialWords() const { return {}; }
     virtual BaseWord* HintSelectWord(Engine::Vector3 /*pos*/, bool /*skipHint2*/) { return nullptr; }
     virtual BaseCell* HintSelectCell(Engine::Vector3 /*pos*/) { return nullptr; }
-    virtual void PlayCompleteVerticalAnimation(const WordList& /*words*/) {}
+    virtual Engine::Routine PlayCompleteVerticalAnimation(WordList words);
     virtual void HintByAnswer(const WordList& /*words*/) {}
     virtual WordList ChooseBeeWords(const WordList& /*words*/, int /*count*/) { return {}; }
     virtual void UseBee(Callback callback) {
         if (callback) callback();
     }
     virtual WordList GetInViewWords() const { return WordList(wordList.begin(), wordList.end()); }
+
+    // ---- completion sequences
+    Engine::Routine WordCompleteProcess(BaseWord* word, bool playAni, Callback overCallback, Block block);
+    Engine::Routine MultiWordCompleteProcess(WordList words, bool playAni, BaseWord* skipAniWord, Callback overCallback,
+                                             Block block);
+    // A new hold on the controller's input for one sequence (null without a controller).
+    Block NewSequenceBlock();
 
     // ---- scrolling
     Engine::Tween ScrollContentLocalMoveY(float y, float duration);
@@ -122,6 +147,8 @@ public:
     bool GameFinished = false;
 
 protected:
+    // The level-end step every board runs once; false when it had already run.
+    bool OnGameCompletedOnce();
     // Plays the board's entry scroll through the preview.
     void StartEntry();
     void ClearData();

@@ -1,9 +1,17 @@
 #include "board/BoardComponents.h"
 
+#include "board/BaseQuestionDisplay.h"
+#include "board/BaseSkillManager.h"
+#include "board/BaseTittleBar.h"
+#include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
 #include "board/ThemedPuzzleCell.h"
+#include "board/SpecialWord.h"
 #include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedpuzzleReviewPanel.h"
+#include "board/TryOtherWord.h"
 #include "board/WordFocusBox.h"
 #include "board/WordSpit.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,4 +25,12 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<CellsScrollRect>("CellsScrollRect");
     ComponentRegistry::Register<ThemedPuzzleWordFocusBox>("ThemedPuzzleWordFocusBox");
     ComponentRegistry::Register<WordSpit>("WordSpit");
+    ComponentRegistry::Register<ThemedPuzzleGameManager>("ThemedPuzzleGameManager");
+    ComponentRegistry::Register<BaseTittleBar>("BaseTittleBar");
+    ComponentRegistry::Register<BaseQuestionDisplay>("BaseQuestionDisplay");
+    ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
+    ComponentRegistry::Register<BaseVideo>("BaseVideo");
+    ComponentRegistry::Register<TryOtherWord>("TryOtherWord");
+    ComponentRegistry::Register<ThemedpuzzleReviewPanel>("ThemedpuzzleReviewPanel");
+    ComponentRegistry::Register<SpecialWord>("SpecialWord");
 }

@@ -237,10 +237,6 @@ bool ThemedPuzzleCellManager::TakeFirstOperation() {
     return true;
 }
 
-void ThemedPuzzleCellManager::OnWordWrong(BaseWord* word, const std::string& wrongword) {
-    BaseCellManager::OnWordWrong(word, wrongword);
-}
-
 BaseCellManager::WordList ThemedPuzzleCellManager::GetInViewWords() const {
     WordList words;
     for (auto* w : wordList)

@@ -33,6 +33,16 @@ public:
     void OnClickChangeWord(bool next) override;
     void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
     WordList GetInViewWords() const override;
+
+    // ---- word completion and level end
+    void OnCompleteOneWord(BaseWord* word, bool playAni, Callback overCallback) override;
+    void ReportRightWords(const WordList& words) override;
+    void CheckMultiWord(BaseWord* excludeWord, bool playAni, BaseWord* skipAniWord, Callback overCallback) override;
+    void OnGameCompleted() override;
+    Engine::Routine PlayCompleteVerticalAnimation(WordList words) override;
+    WordList GetCompleteWords() const;
+    // The members of every group that is not yet accepted and has no empty cell, group by group.
+    GroupWords GetAllNoEmptyCellAndNotCompleteVerticalWords() const;
     virtual void OnScrollEndDrag();
     // Copies the words into the controller's progress record; nothing without one.
     void CacheLevelProgress() override;
@@ -97,6 +107,10 @@ private:
     void BuildGrid(const BoardRules::BoardPlan& plan, const Engine::GameObject& cellTemplate);
     void ReportBuildFailure(const std::string& message);
     void SelectWord(ThemedPuzzleNormalWord* word, bool focusFirst);
+    // The vertical words the same input completed, flagged as accepted.
+    void CollectAcceptedVerticalWords(WordList& words);
+    // Numbers the batch in the completion order: the first word gets the highest number.
+    void NumberCompletedBatch(const WordList& words);
 
     std::shared_ptr<ThemedPuzzleLevel> level;
     // Weak, so a cell view destroyed from outside reads as missing instead of dangling.

@@ -206,7 +206,9 @@ bool ThemedPuzzleCellManager::CheckVerticalWordGroupAnswerIsAllRight(const Theme
 void ThemedPuzzleCellManager::CheckVerticalWordGroupAnswer(ThemedPuzzleNormalWord* word) {
     if (!word || word->VerticalGroup() <= 0) return;
     const GroupWords members = GroupOf(word->VerticalGroup());  // a copy: judging may change the board
-    if (members.empty()) return;
+    // A word alone in its group was judged, and reported complete, on its own letters: a second
+    // report would start a second completion sequence for it.
+    if (members.size() < 2) return;
     bool wasComplete = word->IsComplete();
     ThemedPuzzleNormalWord* firstNotRight = nullptr;
     for (auto* member : members) {

@@ -1,7 +1,33 @@
 #include "board/ThemedPuzzleScene.h"
 
+#include "board/ThemedPuzzleGameManager.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/GameObject.h"
 #include "features/PopupChecker.h"
+#include "framework/ResMgr.h"
+#include "services/BQReport.h"
 
 void ThemedPuzzleScene::OnCreatedAsync(const Framework::Args&) {
+    BQReport::SetInGamePosition();
     Framework::PopupChecker::Register(Framework::PopupCheckScene::Game);
+}
+
+void ThemedPuzzleGameUI::OnCreatedAsync(const Framework::Args&) { CreateManager().Forget(); }
+
+// NOTE: the tablet's own controller view comes with the tablet layout; both use the phone's until then.
+Engine::Task<void> ThemedPuzzleGameUI::CreateManager() {
+    auto view = co_await Framework::ResMgr::InstantiateAsync(kManagerView, transform());
+    auto* go = view.Get();
+    auto* manager = go ? go->GetComponent<ThemedPuzzleGameManager>() : nullptr;
+    if (!manager) {
+        Engine::Log::Error(std::string("level screen: the view \"") + kManagerView +
+                           (go ? "\" has no ThemedPuzzleGameManager" : "\" could not be made"));
+        co_return;
+    }
+    m_Manager = manager;
+    manager->Init();
+}
+
+void ThemedPuzzleGameUI::OnDestroy() {
+    if (auto* manager = m_Manager.Get()) manager->Teardown();
 }

@@ -1,18 +1,31 @@
 #pragma once
 
+#include "engine/runtime/Task.h"
+#include "engine/scene/Object.h"
 #include "framework/BaseScene.h"
 #include "framework/BaseUI.h"
 
-// The level scene's full-screen UI.
-// NOTE: minimal for now: only its view. The level controller fills this class in.
+#include "board/ThemedPuzzleGameManager.h"
+
+// The level scene's full-screen UI: it makes the level controller's view and starts it.
 class ThemedPuzzleGameUI : public Framework::BaseUI {
 public:
+    static constexpr const char* kManagerView = "ThemedPuzzle/ThemedPuzzleGameManager";
+
     std::string ResPath() const override { return "ThemedPuzzle/ThemedPuzzleGameUI"; }
+    void OnCreatedAsync(const Framework::Args& args) override;
+    void OnDestroy() override;
+
+    // Null until the controller's view exists, and when it could not be made.
+    ThemedPuzzleGameManager* themedPuzzleGameManager() const { return m_Manager.Get(); }
+
+private:
+    Engine::Task<void> CreateManager();
+
+    Engine::Ref<ThemedPuzzleGameManager> m_Manager;
 };
 
 // The level scene.
-// NOTE: minimal for now: its view, its full-screen UI and the popup scene it registers. The level
-// scene fills this class in.
 class ThemedPuzzleScene : public Framework::BaseScene {
 public:
     std::string ResPath() const override { return "ThemedPuzzle/ThemedPuzzleScene"; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/BaseGameManager.h"
+#include "board/ThemedPuzzleGameManager.h"
 #include "board/GuideSystem.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "engine/runtime/Log.h"
@@ -178,7 +179,8 @@ Engine::Routine ThemePuzzleResultDialog::GeneralResult() {
 
 float ThemePuzzleResultDialog::PlaySeconds(const ThemedPuzzleSystem* sys) {
     auto* controller = FindController();
-    if (controller && controller->IsReplay) return sys ? sys->totalUsedSeconds : 0.f;
+    auto* level = dynamic_cast<ThemedPuzzleGameManager*>(controller);
+    if (level && level->IsReplay) return sys ? sys->totalUsedSeconds : 0.f;
     auto* progress = controller ? controller->LevelProgress() : nullptr;
     return progress ? progress->totalUsedSeconds : 0.f;
 }

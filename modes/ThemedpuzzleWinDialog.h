@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "framework/BaseWindow.h"
 #include "modes/ThemePuzzleResultDialog.h"
@@ -25,9 +26,17 @@ public:
     static constexpr float kAutoPlayDelay = 1.f;
 
     ThemePuzzleResultDialog* themePuzzleResultDialog = nullptr;
+    // What the window was opened with.
+    int BrainPower() const { return themePuzzleResultDialog ? themePuzzleResultDialog->cellCount : 0; }
+    std::vector<BaseWord*> Words() const {
+        return themePuzzleResultDialog ? themePuzzleResultDialog->wordList : std::vector<BaseWord*>{};
+    }
 
 private:
     static void AutoPlayNext();
 };
 
 }  // namespace Game
+
+// The level controller, outside the namespace, opens the window by its plain name.
+using Game::ThemedpuzzleWinDialog;

@@ -113,6 +113,12 @@ protected:
     // Builds the board of the level on the shipped level view, its board spied on.
     void Start(std::shared_ptr<ThemedPuzzleLevel> record, GameMode mode = GameMode::Main) {
         auto json = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/ThemedPuzzle/ThemedPuzzleGameManager.view.json"));
+        // Only the board and the click blocker: the test's controller stands in for the screen's.
+        json.erase("components");
+        auto children = Engine::Json::array();
+        for (auto& child : json["children"])
+            if (child["name"] == "Board" || child["name"] == "BanClickPanel") children.push_back(child);
+        json["children"] = children;
         json["children"][0]["components"][0]["type"] = "SpyCellManager";
         std::string error;
         auto tpl = Engine::ViewTemplate::FromJson("Test/SpyBoard", json, error);

@@ -9,7 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "board/BaseGameManager.h"
+#include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedPuzzleNormalWord.h"
+#include "board/BaseCell.h"
 #include "board/BaseWord.h"
 #include "board/GuideSystem.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
@@ -32,9 +35,12 @@
 #include "modes/ThemedPuzzleWinProgress.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
+#include "modes/WinRules.h"
 #include "modes/WorldComingSoon.h"
 #include "modes/WorldUnlock.h"
 #include "support/GameHarness.h"
+#include "support/LevelDriver.h"
+#include "support/ScriptedAds.h"
 #include "support/Spy.h"
 
 using Framework::DataMgr;
@@ -45,11 +51,8 @@ namespace {
 
 constexpr const char* kPanel = "ThemedPuzzleWinDialog/ThemePuzzleResultDialog/";
 
-// The level controller as far as the level-won window reads it: the progress record's play time.
-class WinTestController : public Engine::ComponentBase<WinTestController, BaseGameManager> {};
-
-// The real game, headless: a level won the way the level controller wins it (the win update, the
-// brain power, then the window with the board's words), and the player at the window.
+// The real game, headless: the level on the screen won by its controller (the win update, the brain
+// power, then the window with the board's words), and the player at the window.
 class LevelWonTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,27 +77,34 @@ protected:
         DataMgr::Save();
     }
 
-    // What the level controller's win does for the window.
-    void Win(int cells = 14, float playSeconds = 75.9f) {
-        auto& world = World();
-        world.currentLevelID = DataMgr::GameCurLevelId();
-        world.SetCurGameMode(GameMode::Main);
-        auto* scene = Framework::SceneMgr::curScene()->gameObject();
-        auto* go = Engine::GameObject::Create("Controller", scene->GetTransform());
-        auto* controller = go->AddComponent<WinTestController>();
-        auto progress = std::make_shared<ThemedPuzzleLevelProgressData>();
-        progress->totalUsedSeconds = playSeconds;
-        controller->SetLevelProgress(progress);
-        world.UpdateCurCountryAndCityLevelInfo();
-        Framework::ItemMgr::AddItem(EItemType::BrainPower, cells, ItemSource::None, false, true, true);
-        words.clear();
-        std::vector<BaseWord*> list;
-        for (int i = 0; i < 3; ++i) {
-            words.push_back(std::make_unique<BaseWord>(nullptr, nullptr));
-            list.push_back(words.back().get());
-        }
-        UIMgr::Open<ThemedpuzzleWinDialog>(cells, list);
+    // The level controller's win of the level on the screen (its debug win), counted as the world's
+    // current level, with the play time its record holds.
+    void Win(float playSeconds = 75.9f) {
+        LevelDriver level(*harness);
+        ASSERT_TRUE(level.WaitForPlay());
+        World().currentLevelID = DataMgr::GameCurLevelId();
+        level.Controller()->ProgressData()->totalUsedSeconds = playSeconds;
+        level.Controller()->WinGame();
         ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
+    }
+    // Selects the word with a tap on its first open cell and enters its letters as the keys do.
+    void Solve(LevelDriver& level, const BaseWord& word) {
+        auto open = [](const BaseCell* c) { return c->State() == CellState::normal || c->State() == CellState::inputted; };
+        const auto& cells = word.Cells();
+        int first = -1, last = -1;
+        for (int i = 0; i < int(cells.size()); ++i)
+            if (open(cells[size_t(i)])) last = i, first = first < 0 ? i : first;
+        if (first < 0) return;
+        const BaseCell* start = cells[size_t(first)];
+        auto tap = level.TapCell(start->RowIndex(), start->ColIndex());
+        ASSERT_TRUE(tap) << tap.reason;
+        if (level.Board()->CurWord() != &word) {
+            ASSERT_TRUE(level.TapCell(start->RowIndex(), start->ColIndex()));
+        }
+        ASSERT_EQ(level.Board()->CurWord(), &word);
+        std::string letters;
+        for (int i = first; i <= last; ++i) letters.push_back(cells[size_t(i)]->AnswerLetter());
+        level.Input(letters);
     }
     static ThemePuzzleResultDialog* Panel() {
         auto window = UIMgr::Get<ThemedpuzzleWinDialog>();
@@ -121,15 +131,28 @@ protected:
     }
 
     std::unique_ptr<GameHarness> harness;
-    std::vector<std::unique_ptr<BaseWord>> words;
 };
 
 using P = ProgressStatus;
 
 TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevelTwo) {
     int before = Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower);
-    Win(14, 75.9f);
-    EXPECT_EQ(Panel()->wordList.size(), 3u) << "the board's words are kept";
+    // The player types every answer of level 1.
+    LevelDriver level(*harness);
+    ASSERT_TRUE(level.WaitForPlay());
+    auto* board = level.Board();
+    const std::vector<BaseWord*> boardWords = board->Words();
+    for (auto* word : boardWords) {
+        if (Panel()) break;
+        ASSERT_TRUE(level.WaitUntilFree(6));
+        if (UIMgr::Get<ThemedpuzzleWinDialog>()) break;
+        ASSERT_NO_FATAL_FAILURE(Solve(level, *word)) << word->Answer();
+    }
+    ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 6)) << "the level is won";
+    const float played = level.Controller()->ProgressData()->totalUsedSeconds;
+    const int cells = Panel()->cellCount;
+    EXPECT_GT(cells, 0);
+    EXPECT_EQ(Panel()->wordList, boardWords) << "the board's words are kept";
     harness->Step(2);
     EXPECT_TRUE(harness->IsVisible(At("WellDone"))) << harness->Tree();
     EXPECT_EQ(Played("Home/welldone.wav"), 1);
@@ -140,7 +163,8 @@ TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevel
     EXPECT_FALSE(harness->IsActive(At("WellDone")));
     EXPECT_TRUE(harness->IsVisible(At("Content/Result")));
     EXPECT_TRUE(harness->IsVisible(At("Content/Result/Wisdom/Arrow")));
-    EXPECT_EQ(harness->Text(At("Content/Result/Time/Text_Time")), "01:15");
+    EXPECT_EQ(harness->Text(At("Content/Result/Time/Text_Time")), WinRules::GetTimeStr(played));
+    EXPECT_NE(harness->Text(At("Content/Result/Time/Text_Time")), "--:--");
     EXPECT_EQ(Played("Game/welldone_normal.wav"), 1);
     EXPECT_EQ(Played("Game/addpower.wav"), 1);
     std::vector<int> seen;
@@ -151,7 +175,7 @@ TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevel
     }, 3));
     EXPECT_GE(seen.front(), before) << "from the count before this win";
     EXPECT_LE(seen.front(), before + 1) << "from the count before this win";
-    EXPECT_EQ(seen.back(), before + 14);
+    EXPECT_EQ(seen.back(), before + cells);
     EXPECT_GT(seen.size(), 3u) << "step by step";
     EXPECT_FALSE(harness->IsActive(At("Content/Result/Wisdom/Arrow")));
 
@@ -293,11 +317,15 @@ TEST_F(LevelWonTest, TheLastAvailableCountrysEndGoesHomeToTheNewCountryThenPlayI
     EXPECT_EQ(UIMgr::Count<Game::WorldComingSoon>(), 0);
 }
 
-TEST_F(LevelWonTest, TheThirdCompletedLevelOpensTheShopTutorialOnce) {
+TEST_F(LevelWonTest, TheThirdCompletedLevelShowsTheInterstitialAndOpensTheShopTutorialOnce) {
+    TestSupport::MakeAdReady(*harness->Fakes().ads, AdType::Interstitial);
     Plant(1, 1, 3);
     Win();
     EXPECT_EQ(ThemedPuzzleSystem::GetCompleteLevelsCount(), 3);
-    harness->RunFor(2.2);
+    harness->RunFor(1.9);
+    EXPECT_EQ(harness->Fakes().ads->CountCalls("Show Interstitial"), 0u) << "not during the effect";
+    harness->RunFor(0.3);
+    EXPECT_EQ(harness->Fakes().ads->CountCalls("Show Interstitial"), 1u);
     EXPECT_FALSE(harness->Tap(At("Content/Btns/Review"))) << "input is blocked for 2 s";
     harness->RunFor(2.1);
     auto* guide = Game::SystemManager::GuideSystem();
@@ -317,17 +345,20 @@ TEST_F(LevelWonTest, AutoPlayEntersTheNextLevelByItselfButNotInACountryNotYetAva
     struct Reset {
         ~Reset() { DevOptions::AutoPlay = false; }
     } reset;
+    // Two levels before the end of the last country that is available: level 35 is won, the
+    // window enters 36 by itself, its controller wins it at once, and there the window stays.
+    ASSERT_TRUE(LevelDriver(*harness).WaitForPlay());
+    Plant(3, 6, 35);
     DevOptions::AutoPlay = true;
     Win();
     ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 1.5));
-    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
-    EXPECT_EQ(World().currentLevelID, 2);
-
-    Plant(4, 7, 37);
-    Win();
-    harness->RunFor(2);
-    EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging());
-    EXPECT_EQ(World().currentLevelID, 37);
+    ASSERT_TRUE(harness->RunUntil([] {
+        return World().currentLevelID == 36 && !Framework::SceneMgr::IsSceneChanging() && Panel() != nullptr;
+    }, 20));
+    EXPECT_EQ(DataMgr::GameCountryId(), 4);
+    harness->RunFor(3);
+    EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging()) << "Japan is not yet available";
+    EXPECT_EQ(World().currentLevelID, 36);
 }
 
 TEST_F(LevelWonTest, EachDrawingOfTheStripKeepsOnlyItsOwnCopies) {

@@ -32,7 +32,8 @@ Harness::Harness(Options options)
     m_Log = std::make_unique<LogCapture>();
     MainThread::MarkCurrent();
 
-    m_DataPath = m_Options.dataDir.empty() ? m_DataDir.Path() : fs::path(m_Options.dataDir);
+    m_DataPath = m_Options.dataDir.empty() ? m_DataDir.Path() : m_Options.dataDir;
+    fs::create_directories(m_DataPath);
     auto prefs = PrefStore::OpenFile((m_DataPath / "prefs.db").string());
     Prefs::Install(prefs ? std::move(prefs) : PrefStore::InMemory());
     Framework::AppPaths::SetPersistentDataPath(m_DataPath);

@@ -36,9 +36,8 @@ public:
         bool tablet = false;
         Engine::DateTime utcStart = Engine::DateTime(2026, 1, 1, 9, 0, 0, Engine::DateTimeKind::Utc);
         int localOffsetMinutes = 0;
-        // A data folder to use and keep (a relaunch on an earlier run's data); empty: a fresh one,
-        // removed at the end.
-        std::string dataDir;
+        // A data folder kept from an earlier launch (a relaunch); empty: a fresh one, removed at the end.
+        std::filesystem::path dataDir;
     };
 
     Harness();

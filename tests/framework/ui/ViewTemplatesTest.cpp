@@ -71,6 +71,7 @@ TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
         {"UI/HomeUI", {}},
         {"ThemedPuzzle/ThemedPuzzleScene", {}},
         {"ThemedPuzzle/ThemedPuzzleGameUI", {}},
+        {"ThemedPuzzle/ThemedPuzzleWinDialog", {{"", With<Engine::Animator>()}}},
         {"Login/DataUpdateDialog", {{"", With<Engine::Animator>()}}},
         {"Basic/SyncDataDialogUI", {{"", With<Engine::Animator>()}}},
     };

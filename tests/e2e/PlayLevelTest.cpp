@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "board/BaseCell.h"
+#include "board/SpecialWord.h"
+#include "board/ThemedPuzzleCell.h"
+#include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedPuzzleLevel.h"
+#include "board/ThemedPuzzleLevelProgressData.h"
+#include "board/ThemedPuzzleNormalWord.h"
+#include "board/ThemedPuzzleScene.h"
+#include "framework/DataMgr.h"
+#include "engine/runtime/FrameLoop.h"
+#include "framework/ItemMgr.h"
+#include "framework/PrefUtil.h"
+#include "framework/SceneMgr.h"
+#include "framework/SystemManager.h"
+#include "framework/UIMgr.h"
+#include "modes/ThemedPuzzleSystem.h"
+#include "modes/ThemedpuzzleWinDialog.h"
+#include "support/GameHarness.h"
+#include "support/LevelDriver.h"
+
+using Framework::DataMgr;
+using Framework::UIMgr;
+
+namespace {
+
+int Played(const GameHarness& game, const std::string& clip) {
+    auto clips = game.SoundsPlayed();
+    return int(std::count(clips.begin(), clips.end(), clip));
+}
+
+// A new player's first launch: level 1 opens at once.
+class PlayLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<GameHarness>();
+        ASSERT_TRUE(game->BootGame());
+        level = std::make_unique<LevelDriver>(*game);
+        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+    }
+    void TearDown() override {
+        level.reset();
+        game.reset();
+    }
+    static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
+    ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
+    void Tap(int row, int col) {
+        auto tap = level->TapCell(row, col);
+        ASSERT_TRUE(tap) << tap.reason;
+    }
+
+    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<LevelDriver> level;
+};
+
+TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
+    auto* board = level->Board();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Level()->ID, 1);
+    EXPECT_EQ(board->CurWord(), level->Word("APPLE")) << "the first unfinished vertical word is framed";
+    EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
+    EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), "2d. A red fruit : 1.word(5)");
+    EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingGame);
+    EXPECT_EQ(Progress().LevelID, 1) << "a first play takes the level's id";
+    EXPECT_EQ(Progress().wrongTimesDic.size(), 4u);
+    EXPECT_EQ(Progress().finishSepDic.size(), 4u);
+}
+
+TEST_F(PlayLevelTest, TheClueBarStepsToTheNextWordWithItsSound) {
+    auto next = game->Tap("ClueBar/Next");
+    ASSERT_TRUE(next) << next.reason;
+    game->Step(2);
+    auto* now = level->Board()->CurWord();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, level->Word("APPLE"));
+    EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), now->GetWordQuestion());
+    EXPECT_EQ(Played(*game, "Game/right_left.wav"), 1);
+    const int counted = Progress().SelectWordSequence;
+    EXPECT_GE(counted, 1) << "a real word change is counted";
+    const auto* cell = now->Cells().back();
+    Tap(cell->RowIndex(), cell->ColIndex());
+    EXPECT_EQ(level->Board()->CurWord(), now);
+    EXPECT_EQ(Progress().SelectWordSequence, counted) << "a tap inside the same word changes nothing";
+}
+
+TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
+    Tap(0, 0);
+    ASSERT_EQ(level->Board()->CurWord(), level->Word("MANGO"));
+    level->Input("ZZZZZ");
+    EXPECT_TRUE(level->Controller()->IsClickBanned());
+    EXPECT_FALSE(level->TapCell(4, 0)) << "the board refuses taps while the wrong word shows";
+    EXPECT_EQ(Played(*game, "Game/wordWrong.wav"), 1);
+    ASSERT_TRUE(level->WaitUntilFree(2));
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(level->Cell(0, c)->State(), CellState::normal);
+    EXPECT_EQ(level->Controller()->gameTempData.WrongCount, 1);
+    EXPECT_EQ(Progress().wrongTimesDic.at(1), 1);
+}
+
+TEST_F(PlayLevelTest, ANearlyRightWordKeepsItsRightLetters) {
+    Tap(0, 0);
+    level->Input("MANGA");
+    ASSERT_TRUE(level->WaitUntilFree(2));
+    game->RunFor(0.6);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(level->Cell(0, c)->State(), CellState::filled) << c;
+    EXPECT_EQ(level->Cell(0, 4)->State(), CellState::normal);
+    EXPECT_FALSE(level->Word("MANGO")->IsComplete());
+}
+
+TEST_F(PlayLevelTest, ARightWordFillsWithItsSoundAndIsNumberedInOrder) {
+    Tap(0, 0);
+    level->Input("MANGO");
+    EXPECT_TRUE(level->Word("MANGO")->IsComplete());
+    EXPECT_EQ(Played(*game, "Game/WordRight.wav"), 1);
+    EXPECT_TRUE(level->Controller()->IsClickBanned()) << "input waits for the completion sequence";
+    ASSERT_TRUE(level->WaitUntilFree(3));
+    EXPECT_EQ(Progress().finishSepDic.at(1), 1);
+    EXPECT_NE(level->Board()->CurWord(), level->Word("MANGO")) << "the focus moves on to an unfinished word";
+}
+
+TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
+    const int before = Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower);
+    const int cells = level->Board()->ValidCellCount();
+    EXPECT_EQ(cells, 16);
+    for (const char* answer : {"MANGO", "PLUM", "MELON"}) {
+        ASSERT_TRUE(level->WaitUntilFree(3));
+        const auto* word = level->Word(answer);
+        Tap(word->Cells()[0]->RowIndex(), word->Cells()[0]->ColIndex());
+        ASSERT_EQ(level->Board()->CurWord(), word);
+        level->Input(answer);
+    }
+    ASSERT_TRUE(level->WaitUntilFree(3));
+    ASSERT_EQ(level->Board()->CurWord(), level->Word("APPLE"));
+    ASSERT_FALSE(UIMgr::Get<ThemedpuzzleWinDialog>());
+    level->Input("PPL");  // the focus steps over the filled P of PLUM
+    ASSERT_TRUE(level->Word("APPLE")->IsComplete());
+    auto* banner = game->Find("Board/PraiseBanner")->GetComponent<SpecialWord>();
+    ASSERT_TRUE(game->RunUntil([&] { return !banner->LastName().empty(); }, 1)) << "after the cells' animation";
+    EXPECT_EQ(banner->LastName(), "excellent") << "the only group is the last one";
+    game->RunFor(0.2);
+    EXPECT_TRUE(game->IsVisible("Board/PraiseBanner"));
+    EXPECT_EQ(Progress().CompletedVerticalGroups, std::vector<int>{1});
+    game->RunFor(1.0);
+    EXPECT_FALSE(UIMgr::Get<ThemedpuzzleWinDialog>()) << "the banner holds the sequence";
+    EXPECT_EQ(Played(*game, "SFX/combo_excellent_voice.wav"), 1);
+    EXPECT_EQ(Played(*game, "SFX/combo_excellent.wav"), 1);
+    EXPECT_EQ(Played(*game, "Game/WordRight.wav"), 4) << "each word is reported complete once";
+
+    ASSERT_TRUE(game->RunUntil([] {
+        auto win = UIMgr::Get<ThemedpuzzleWinDialog>();
+        return win && win->transform();
+    }, 3));
+    auto win = UIMgr::Get<ThemedpuzzleWinDialog>();
+    EXPECT_EQ(win->BrainPower(), cells);
+    EXPECT_EQ(win->Words().size(), 4u);
+    EXPECT_EQ(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower), before + cells);
+    EXPECT_EQ(DataMgr::GameCurLevelId(), 2);
+    EXPECT_EQ(ThemedPuzzleSystem::GetCompleteLevelsCount(), 1);
+    level->Controller()->WinGame();  // the debug button's second win
+    EXPECT_EQ(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower), before + cells) << "won once";
+    EXPECT_EQ(DataMgr::GameCurLevelId(), 2);
+    EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 1);
+
+    game->RunFor(0.5);
+    auto review = level->TapReview();
+    ASSERT_TRUE(review) << review.reason;
+    ASSERT_TRUE(game->RunUntil([&] { return !game->Exists("ThemedPuzzleWinDialog"); }, 2)) << "closed with its animation";
+    EXPECT_TRUE(game->IsVisible("ReviewPanel"));
+    EXPECT_FALSE(game->Text("ReviewPanel/Time").empty());
+    auto next = level->TapNextLevel();
+    ASSERT_TRUE(next) << next.reason;
+    ASSERT_TRUE(game->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    ASSERT_TRUE(level->WaitForPlay());
+    EXPECT_EQ(level->Board()->Level()->ID, 2);
+    EXPECT_EQ(World().justCompleteLevelID, 1);
+}
+
+TEST_F(PlayLevelTest, PauseWritesTheRecordAndResumeDoesNot) {
+    Tap(0, 0);
+    level->Input("MAN");
+    const auto key = ThemedPuzzleSystem::ProgressKey(1);
+    Framework::PrefUtil::DeleteKey(key);
+    Engine::FrameLoop::SetPaused(true);
+    EXPECT_TRUE(Framework::PrefUtil::HasKey(key)) << "pausing writes the record";
+    Framework::PrefUtil::DeleteKey(key);
+    Engine::FrameLoop::SetPaused(false);
+    EXPECT_FALSE(Framework::PrefUtil::HasKey(key)) << "resuming writes nothing";
+}
+
+TEST_F(PlayLevelTest, ClosingTheWindowWritesTheRecord) {
+    Tap(0, 0);
+    const auto key = ThemedPuzzleSystem::ProgressKey(1);
+    Framework::PrefUtil::DeleteKey(key);
+    Engine::FrameLoop::OnQuit().Invoke();
+    EXPECT_TRUE(Framework::PrefUtil::HasKey(key));
+}
+
+}  // namespace
