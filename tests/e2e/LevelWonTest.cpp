@@ -197,7 +197,8 @@ TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevel
 
     TapOrFail(At("Content/Btns/Continue"));
     ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
-    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
+    ASSERT_TRUE(level.WaitForPlay());
+    EXPECT_EQ(level.Board()->Level()->ID, 2) << "level 2's board";
     EXPECT_EQ(World().currentLevelID, 2);
     EXPECT_EQ(World().justCompleteLevelID, 1);
     EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 0);
@@ -212,6 +213,7 @@ TEST_F(LevelWonTest, ReviewClosesTheWindowAndAsksForTheSolvedBoard) {
     harness->RunFor(0.5);
     EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 0);
     EXPECT_FALSE(Framework::SceneMgr::IsSceneChanging()) << "the board stays";
+    EXPECT_TRUE(harness->IsVisible("ReviewPanel")) << "the solved board in review";
 }
 
 TEST_F(LevelWonTest, ACitysLastWinOpensItsChestAndThenTheNextCity) {
@@ -251,8 +253,9 @@ TEST_F(LevelWonTest, ACitysLastWinOpensItsChestAndThenTheNextCity) {
 
     TapOrFail(At("Content/Btns/Continue"));
     ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
-    ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
-    EXPECT_EQ(World().currentLevelID, 7) << "the next city's first level";
+    LevelDriver level(*harness);
+    ASSERT_TRUE(level.WaitForPlay());
+    EXPECT_EQ(level.Board()->Level()->ID, 7) << "the next city's first level";
 }
 
 TEST_F(LevelWonTest, LeavingBeforeTheChestOpensLeavesItForHomeAndNotForTheNextWin) {
