@@ -6,12 +6,16 @@
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
+#include "board/KeyboardOneKey.h"
+#include "board/LongPressButton.h"
+#include "board/OneKeyButton.h"
 #include "board/ThemedPuzzleCell.h"
 #include "board/SpecialWord.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedpuzzleReviewPanel.h"
 #include "board/TryOtherWord.h"
+#include "board/ThemedPuzzleKeyBoard.h"
 #include "board/WordFocusBox.h"
 #include "board/WordSpit.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,4 +37,8 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<TryOtherWord>("TryOtherWord");
     ComponentRegistry::Register<ThemedpuzzleReviewPanel>("ThemedpuzzleReviewPanel");
     ComponentRegistry::Register<SpecialWord>("SpecialWord");
+    ComponentRegistry::Register<KeyboardOneKey>("KeyboardOneKey");
+    ComponentRegistry::Register<OneKeyButton>("OneKeyButton");
+    ComponentRegistry::Register<LongPressButton>("LongPressButton");
+    ComponentRegistry::Register<ThemedPuzzleKeyBoard>("ThemedPuzzleKeyBoard");
 }
