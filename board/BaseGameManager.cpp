@@ -4,6 +4,7 @@
 
 #include "board/BaseCell.h"
 #include "board/BaseCellManager.h"
+#include "board/BaseKeyBoard.h"
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
@@ -125,10 +126,17 @@ void BaseGameManager::OnWordChangeFocus(BaseWord* word) {
     }
 }
 
-// NOTE: the keyboard part joins here once it exists.
-void BaseGameManager::InitKeyBoard() {}
-void BaseGameManager::KeyBoardWordChangeFocus(BaseWord*) {}
-void BaseGameManager::HideKeyBoard() {}
+void BaseGameManager::InitKeyBoard() {
+    if (auto* keys = GetEntity<BaseKeyBoard>()) keys->Init();
+}
+
+void BaseGameManager::KeyBoardWordChangeFocus(BaseWord* word) {
+    if (auto* keys = GetEntity<BaseKeyBoard>(); keys && word) keys->OnWordChangeFocus(word->Answer(), word->IsKeyboardHintUsed());
+}
+
+void BaseGameManager::HideKeyBoard() {
+    if (auto* keys = GetEntity<BaseKeyBoard>()) keys->GetGameObject()->SetActive(false);
+}
 
 // ---- start checks ------------------------------------------------------------------------------------
 

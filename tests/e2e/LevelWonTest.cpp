@@ -87,25 +87,6 @@ protected:
         level.Controller()->WinGame();
         ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
     }
-    // Selects the word with a tap on its first open cell and enters its letters as the keys do.
-    void Solve(LevelDriver& level, const BaseWord& word) {
-        auto open = [](const BaseCell* c) { return c->State() == CellState::normal || c->State() == CellState::inputted; };
-        const auto& cells = word.Cells();
-        int first = -1, last = -1;
-        for (int i = 0; i < int(cells.size()); ++i)
-            if (open(cells[size_t(i)])) last = i, first = first < 0 ? i : first;
-        if (first < 0) return;
-        const BaseCell* start = cells[size_t(first)];
-        auto tap = level.TapCell(start->RowIndex(), start->ColIndex());
-        ASSERT_TRUE(tap) << tap.reason;
-        if (level.Board()->CurWord() != &word) {
-            ASSERT_TRUE(level.TapCell(start->RowIndex(), start->ColIndex()));
-        }
-        ASSERT_EQ(level.Board()->CurWord(), &word);
-        std::string letters;
-        for (int i = first; i <= last; ++i) letters.push_back(cells[size_t(i)]->AnswerLetter());
-        level.Input(letters);
-    }
     static ThemePuzzleResultDialog* Panel() {
         auto window = UIMgr::Get<ThemedpuzzleWinDialog>();
         return window ? window->themePuzzleResultDialog : nullptr;
@@ -137,17 +118,11 @@ using P = ProgressStatus;
 
 TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevelTwo) {
     int before = Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower);
-    // The player types every answer of level 1.
+    // The player types every answer of level 1 on the keyboard.
     LevelDriver level(*harness);
     ASSERT_TRUE(level.WaitForPlay());
-    auto* board = level.Board();
-    const std::vector<BaseWord*> boardWords = board->Words();
-    for (auto* word : boardWords) {
-        if (Panel()) break;
-        ASSERT_TRUE(level.WaitUntilFree(6));
-        if (UIMgr::Get<ThemedpuzzleWinDialog>()) break;
-        ASSERT_NO_FATAL_FAILURE(Solve(level, *word)) << word->Answer();
-    }
+    const std::vector<BaseWord*> boardWords = level.Board()->Words();
+    ASSERT_TRUE(level.SolveLevel());
     ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 6)) << "the level is won";
     const float played = level.Controller()->ProgressData()->totalUsedSeconds;
     const int cells = Panel()->cellCount;

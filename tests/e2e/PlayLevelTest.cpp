@@ -50,6 +50,13 @@ protected:
     }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
     ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
+    // Types on the keyboard by hit-testing, as a player does.
+    void Type(const std::string& letters) {
+        for (char c : letters) {
+            auto tap = level->TapKey(std::string(1, c));
+            ASSERT_TRUE(tap) << c << ": " << tap.reason;
+        }
+    }
     void Tap(int row, int col) {
         auto tap = level->TapCell(row, col);
         ASSERT_TRUE(tap) << tap.reason;
@@ -92,7 +99,7 @@ TEST_F(PlayLevelTest, TheClueBarStepsToTheNextWordWithItsSound) {
 TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
     Tap(0, 0);
     ASSERT_EQ(level->Board()->CurWord(), level->Word("MANGO"));
-    level->Input("ZZZZZ");
+    Type("ZZZZZ");
     EXPECT_TRUE(level->Controller()->IsClickBanned());
     EXPECT_FALSE(level->TapCell(4, 0)) << "the board refuses taps while the wrong word shows";
     EXPECT_EQ(Played(*game, "Game/wordWrong.wav"), 1);
@@ -104,7 +111,7 @@ TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
 
 TEST_F(PlayLevelTest, ANearlyRightWordKeepsItsRightLetters) {
     Tap(0, 0);
-    level->Input("MANGA");
+    Type("MANGA");
     ASSERT_TRUE(level->WaitUntilFree(2));
     game->RunFor(0.6);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(level->Cell(0, c)->State(), CellState::filled) << c;
@@ -114,7 +121,7 @@ TEST_F(PlayLevelTest, ANearlyRightWordKeepsItsRightLetters) {
 
 TEST_F(PlayLevelTest, ARightWordFillsWithItsSoundAndIsNumberedInOrder) {
     Tap(0, 0);
-    level->Input("MANGO");
+    Type("MANGO");
     EXPECT_TRUE(level->Word("MANGO")->IsComplete());
     EXPECT_EQ(Played(*game, "Game/WordRight.wav"), 1);
     EXPECT_TRUE(level->Controller()->IsClickBanned()) << "input waits for the completion sequence";
@@ -132,12 +139,12 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
         const auto* word = level->Word(answer);
         Tap(word->Cells()[0]->RowIndex(), word->Cells()[0]->ColIndex());
         ASSERT_EQ(level->Board()->CurWord(), word);
-        level->Input(answer);
+        Type(answer);
     }
     ASSERT_TRUE(level->WaitUntilFree(3));
     ASSERT_EQ(level->Board()->CurWord(), level->Word("APPLE"));
     ASSERT_FALSE(UIMgr::Get<ThemedpuzzleWinDialog>());
-    level->Input("PPL");  // the focus steps over the filled P of PLUM
+    Type("PPL");  // the focus steps over the filled P of PLUM
     ASSERT_TRUE(level->Word("APPLE")->IsComplete());
     auto* banner = game->Find("Board/PraiseBanner")->GetComponent<SpecialWord>();
     ASSERT_TRUE(game->RunUntil([&] { return !banner->LastName().empty(); }, 1)) << "after the cells' animation";
@@ -182,7 +189,7 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
 
 TEST_F(PlayLevelTest, PauseWritesTheRecordAndResumeDoesNot) {
     Tap(0, 0);
-    level->Input("MAN");
+    Type("MAN");
     const auto key = ThemedPuzzleSystem::ProgressKey(1);
     Framework::PrefUtil::DeleteKey(key);
     Engine::FrameLoop::SetPaused(true);
