@@ -219,6 +219,8 @@ Engine::Routine BaseGameManager::AutoInput() {
         const auto cells = word->Cells();
         for (auto* cell : cells) {
             if (cell->State() == CellState::filled || cell->State() == CellState::none) continue;
+            // The focus may rest on a filled cell between two open ones: each letter goes to its cell.
+            word->FocusOneCell(cell);
             PlayerInput(std::string(1, cell->AnswerLetter()));
             co_await Engine::WaitSeconds{0.1};
             if (CellManager() != board || board->CurWord() != word) break;

@@ -21,6 +21,7 @@
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
 #include "framework/Main.h"
+#include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "framework/events/GlobalEvents.h"
@@ -29,6 +30,14 @@
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "platform/CrashReporter.h"
 #include "services/ReportMgr.h"
+
+namespace {
+// The level screen is made inside the scene change, which refuses a second change meanwhile.
+Engine::Task<void> HomeOnceTheChangeEnds() {
+    while (Framework::SceneMgr::IsSceneChanging()) co_await Engine::Yield();
+    HomeScene::GameToHome();
+}
+}  // namespace
 
 void ThemedPuzzleGameManager::Init() {
     Engine::Log::Message("ThemedPuzzleGameManager Init");
@@ -70,7 +79,7 @@ void ThemedPuzzleGameManager::LeaveForHome(const std::string& why) {
     m_Leaving = true;
     Platform::CrashReporter::Get().RecordException("the level cannot be played: " + why);
     Engine::Log::Error("level screen: " + why + "; back to the home screen");
-    HomeScene::GameToHome();
+    HomeOnceTheChangeEnds().Forget();
 }
 
 void ThemedPuzzleGameManager::OnBoardBuildFailed() { LeaveForHome("the board could not be built"); }

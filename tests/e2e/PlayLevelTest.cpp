@@ -13,6 +13,8 @@
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleNormalWord.h"
 #include "board/ThemedPuzzleScene.h"
+#include "devoptions/DevOptions.h"
+#include "features/HomeScene.h"
 #include "framework/DataMgr.h"
 #include "engine/runtime/FrameLoop.h"
 #include "framework/ItemMgr.h"
@@ -21,6 +23,7 @@
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "platform/CrashReporter.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
@@ -206,5 +209,55 @@ TEST_F(PlayLevelTest, ClosingTheWindowWritesTheRecord) {
     Engine::FrameLoop::OnQuit().Invoke();
     EXPECT_TRUE(Framework::PrefUtil::HasKey(key));
 }
+
+}  // namespace
+
+namespace {
+
+// The developer autoplay: the walk that reaches plain play types every answer.
+TEST(PlayLevelAutoplayTest, TheDeveloperAutoplayTypesLevelOneToItsWin) {
+    DevOptions::AutoPlay = true;
+    DevOptions::AutoInput = true;
+    GameHarness game;
+    ASSERT_TRUE(game.BootGame());
+    EXPECT_TRUE(game.RunUntil([] {
+        auto win = UIMgr::Get<ThemedpuzzleWinDialog>();
+        return win && win->transform();
+    }, 30)) << "the level was not typed to its end";
+    EXPECT_EQ(DataMgr::GameCurLevelId(), 2);
+    DevOptions::AutoPlay = DevOptions::AutoInput = false;
+}
+
+// A level screen whose level cannot be played sends the player home instead of staying inert.
+struct UnplayableCase {
+    const char* name;
+    bool brokenBoard;  // else: no playing record at all
+};
+void PrintTo(const UnplayableCase& c, std::ostream* os) { *os << c.name; }
+class UnplayableLevelTest : public ::testing::TestWithParam<UnplayableCase> {};
+
+TEST_P(UnplayableLevelTest, IsLoggedAndTakesThePlayerHome) {
+    GameHarness game;
+    ASSERT_TRUE(game.BootGame());
+    LevelDriver level(game);
+    ASSERT_TRUE(level.WaitForPlay());
+    auto& world = *Game::SystemManager::ThemedPuzzleSystem();
+    world.currentLevelID = 77;
+    if (GetParam().brokenBoard) {
+        auto record = std::make_shared<ThemedPuzzleLevel>(*world.GetPlayingPuzzleLevel(1));
+        record->ID = 77;
+        record->SizeRow = 0;
+        world.CachePlayingPuzzleLevel(record);
+    }
+    Framework::SceneMgr::ChangeScene<ThemedPuzzleScene>(LoadingType::Game).Forget();
+    ASSERT_TRUE(game.RunUntilScene<HomeScene>()) << "the player is taken home";
+    bool logged = false;
+    for (const auto& e : game.Fakes().crash->Exceptions()) logged = logged || e.find("the level cannot be played") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnplayableLevelTest,
+                         testing::Values(UnplayableCase{"NoPlayingRecord", false}, UnplayableCase{"ABoardThatCannotBeBuilt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
