@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@
 #include "modes/WorldUnlock.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
+#include "support/RowCollector.h"
 #include "support/ScriptedAds.h"
 #include "support/Spy.h"
 
@@ -456,6 +458,51 @@ TEST_F(LevelWonTest, ANewCountryWindowClosedBeforeItsPictureArrivesIsLeftAlone) 
     harness->RunFor(1);
     EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 0);
     EXPECT_FALSE(window->transform());
+}
+
+// ---- the onboarding steps the window reports -------------------------------------------------------
+
+class LevelWonReportTest : public LevelWonTest {
+protected:
+    void SetUp() override {
+        collector = std::make_unique<TestSupport::RowCollector>(TestSupport::HttpTestServer::Handler{},
+                                                                TestSupport::RowCollector::Options{.tls = true});
+        LevelWonTest::SetUp();
+    }
+    std::vector<std::string> Steps() const {
+        collector->Settle();
+        std::vector<std::string> out;
+        for (auto& row : collector->Rows("GameEventFunnel")) out.push_back(row["event_name"].get<std::string>());
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& steps, const char* step) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+    std::unique_ptr<TestSupport::RowCollector> collector;
+};
+
+TEST_F(LevelWonReportTest, ContinueAfterLevelOneAndReviewAfterLevelTwoReportTheirSteps) {
+    Win();
+    LevelDriver level(*harness);
+    auto tap = level.TapContinue();
+    ASSERT_TRUE(tap) << tap.reason;
+    ASSERT_TRUE(level.WaitForPlay());
+    Win();
+    tap = level.TapReview();
+    ASSERT_TRUE(tap) << tap.reason;
+    auto steps = Steps();
+    EXPECT_TRUE(Has(steps, "level_1_end_next_click"));
+    EXPECT_FALSE(Has(steps, "level_1_review"));
+    EXPECT_TRUE(Has(steps, "level_2_review"));
+}
+
+TEST_F(LevelWonReportTest, AnInterstitialAfterLevelThreeReportsItsStep) {
+    TestSupport::MakeAdReady(*harness->Fakes().ads, AdType::Interstitial);
+    Plant(1, 1, 3);
+    Win();
+    harness->RunFor(2.5);
+    ASSERT_EQ(harness->Fakes().ads->CountCalls("Show Interstitial"), 1u);
+    EXPECT_TRUE(Has(Steps(), "level_3_inter_ad_play"));
 }
 
 // ---- the game killed under the window --------------------------------------------------------------
