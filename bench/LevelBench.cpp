@@ -127,6 +127,8 @@ void BM_LevelFrameDuringCompletion(benchmark::State& state) {
         if (!screen.controller->IsClickBanned()) {
             state.PauseTiming();
             if (!screen.CompleteNextWord()) {
+                // A fresh record, or the board would re-apply the words just solved.
+                screen.controller->SetLevelProgress(std::make_shared<ThemedPuzzleLevelProgressData>());
                 screen.board->Init();
                 screen.Ticks(180);
                 screen.CompleteNextWord();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BaseGameManager.h"
+#include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "devoptions/DevOptions.h"
 #include "engine/scene/GameObject.h"
@@ -167,6 +168,30 @@ TEST_F(LevelController, TheDeveloperAutoplayWinsAtPlainPlayWithoutTyping) {
     controller->BeginCheckGameAllState();
     EXPECT_EQ(controller->wins, 1);
     DevOptions::AutoPlay = false;
+}
+
+TEST(DailyStreak, ADayLaterAddsALaterDayStartsAgainAndTheSameDayChangesNothing) {
+    using Engine::DateTime;
+    const DateTime last(2026, 3, 10, 22, 30, 0, Engine::DateTimeKind::Utc);
+    struct Case {
+        const char* name;
+        DateTime now;
+        int offsetMinutes;
+        int streak, maxStreak;
+        bool added;
+    };
+    const Case cases[] = {
+        {"the next day", DateTime(2026, 3, 11, 9, 0, 0, Engine::DateTimeKind::Utc), 0, 4, 4, true},
+        {"two days later", DateTime(2026, 3, 12, 9, 0, 0, Engine::DateTimeKind::Utc), 0, 1, 3, true},
+        {"the same day", DateTime(2026, 3, 10, 23, 50, 0, Engine::DateTimeKind::Utc), 0, 3, 3, false},
+        {"the same local day across UTC midnight", DateTime(2026, 3, 11, 0, 30, 0, Engine::DateTimeKind::Utc), -120, 3, 3, false},
+    };
+    for (const auto& c : cases) {
+        auto step = ThemedPuzzleGameManager::NextDailyStreak(last, c.now, c.offsetMinutes, 3, 3);
+        EXPECT_EQ(step.added, c.added) << c.name;
+        EXPECT_EQ(step.streak, c.streak) << c.name;
+        EXPECT_EQ(step.maxStreak, c.maxStreak) << c.name;
+    }
 }
 
 }  // namespace
