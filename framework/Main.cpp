@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "board/BoardComponents.h"
+#include "modes/ModesComponents.h"
 #include "engine/assets/Sprite.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/MainThread.h"
@@ -210,6 +211,7 @@ void RegisterGameComponents() {
     Framework::RegisterUtilityComponents();
     RegisterHomeComponents();
     RegisterBoardComponents();
+    RegisterModesComponents();
 }
 
 void BootGame() {

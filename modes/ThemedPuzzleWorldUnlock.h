@@ -1,25 +1,29 @@
 #pragma once
 
-#include "engine/ui/Text.h"
-#include "features/PlaceholderWindow.h"
+#include <string>
+#include <tuple>
+
+#include "engine/ui/Button.h"
+#include "framework/BaseWindow.h"
 
 namespace Game {
 
-// Announces the country the player has just reached. Args: (country id).
-// NOTE: minimal for now: the country's name and a continue button that closes it.
-class ThemedPuzzleWorldUnlock : public PlaceholderWindow {
+class WorldUnlock;
+
+// Announces the country the player has just reached. Args: (country id). Its content is the
+// WorldUnlock panel of its view; the panel closes it.
+class ThemedPuzzleWorldUnlock : public Framework::BaseWindow {
 public:
-    static constexpr Framework::ChildPath<Engine::Text> kName{"Content/Name"};
-    static constexpr auto kPaths = std::tuple{kButton, kName};
+    static constexpr Framework::ChildPath<Engine::Button> kContinue{"Content/CommonBtn/BtnPress"};
+    static constexpr auto kPaths = std::tuple{kContinue};
 
     std::string ResPath() const override { return "Map/EpisodeUnlockDialog"; }
+    // The panel sets "hide" itself before it closes the window.
     std::string closeAnim() const override { return {}; }
     void OnCreatedAsync(const Framework::Args& args) override;
 
     int countryId = 0;
-
-protected:
-    void OnButton() override;
+    WorldUnlock* _worldUnlock = nullptr;
 };
 
 }  // namespace Game

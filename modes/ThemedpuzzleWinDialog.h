@@ -1,31 +1,42 @@
 #pragma once
 
+#include <string>
+#include <tuple>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/BaseWindow.h"
+#include "modes/ThemePuzzleResultDialog.h"
 
-class BaseWord;
+namespace Game {
 
-// The level-won window.
-// NOTE: minimal for now: the brain power won and the review button. The result panel fills it in.
+// The level-won window: hosts the result panel on its child "ThemePuzzleResultDialog".
+// Args: (the won level's letter-cell count: int, the board's words: std::vector<BaseWord*>).
 class ThemedpuzzleWinDialog : public Framework::BaseWindow {
 public:
-    static constexpr Framework::ChildPath<Engine::Text> kBrainPower{"Content/BrainPower/Text"};
-    static constexpr Framework::ChildPath<Engine::Button> kReview{"Content/ReviewBtn"};
-    static constexpr auto kPaths = std::tuple{kBrainPower, kReview};
+    static constexpr Framework::ChildPath<ThemePuzzleResultDialog> kResultDialog{"ThemePuzzleResultDialog"};
+    static constexpr Framework::ChildPath<Engine::GameObject> kShopBtn{"ThemePuzzleResultDialog/Content/ShopBtn"};
+    static constexpr Framework::ChildPath<Engine::GameObject> kShopCoins{
+        "ThemePuzzleResultDialog/Content/ShopBtn/RubyBalanceSlider"};
+    static constexpr auto kPaths = std::tuple{kResultDialog, kShopBtn, kShopCoins};
 
     std::string ResPath() const override { return "ThemedPuzzle/ThemedPuzzleWinDialog"; }
-    // Args: (brain power won: int, the board's words: std::vector<BaseWord*>).
     void OnCreatedAsync(const Framework::Args& args) override;
 
-    int BrainPower() const { return m_BrainPower; }
-    const std::vector<BaseWord*>& Words() const { return m_Words; }
+    // With the developer switch AutoPlay: seconds until the next level is entered by itself.
+    static constexpr float kAutoPlayDelay = 1.f;
+
+    ThemePuzzleResultDialog* themePuzzleResultDialog = nullptr;
+    // What the window was opened with.
+    int BrainPower() const { return themePuzzleResultDialog ? themePuzzleResultDialog->cellCount : 0; }
+    std::vector<BaseWord*> Words() const {
+        return themePuzzleResultDialog ? themePuzzleResultDialog->wordList : std::vector<BaseWord*>{};
+    }
 
 private:
-    void OnReview();
-
-    int m_BrainPower = 0;
-    std::vector<BaseWord*> m_Words;
+    static void AutoPlayNext();
 };
+
+}  // namespace Game
+
+// The level controller, outside the namespace, opens the window by its plain name.
+using Game::ThemedpuzzleWinDialog;

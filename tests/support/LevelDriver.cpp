@@ -130,6 +130,14 @@ void LevelDriver::Input(std::string_view letters) {
     }
 }
 
-ScreenDriver::TapResult LevelDriver::TapReview() { return m_Game.Tap("ThemedPuzzleWinDialog/Content/ReviewBtn"); }
+// The level-won window's buttons appear once its brain power has counted up.
+ScreenDriver::TapResult LevelDriver::TapWinButton(const char* path) {
+    m_Game.RunUntil([&] { return m_Game.IsVisible(path); }, 8);
+    return m_Game.Tap(path);
+}
+
+ScreenDriver::TapResult LevelDriver::TapReview() { return TapWinButton(kReviewBtn); }
+
+ScreenDriver::TapResult LevelDriver::TapContinue() { return TapWinButton(kContinueBtn); }
 
 ScreenDriver::TapResult LevelDriver::TapNextLevel() { return m_Game.Tap("ReviewPanel/NextLevelBtn"); }

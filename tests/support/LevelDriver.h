@@ -48,9 +48,16 @@ public:
     void Input(std::string_view letters);
 
     // ---- the level end
+    // The level-won window's Review and Continue, once they show (refused while the chest's mask
+    // or anything else covers them).
     ScreenDriver::TapResult TapReview();
+    ScreenDriver::TapResult TapContinue();
+    static constexpr const char* kReviewBtn = "ThemedPuzzleWinDialog/ThemePuzzleResultDialog/Content/Btns/Review";
+    static constexpr const char* kContinueBtn = "ThemedPuzzleWinDialog/ThemePuzzleResultDialog/Content/Btns/Continue";
     ScreenDriver::TapResult TapNextLevel();
 
 private:
+    ScreenDriver::TapResult TapWinButton(const char* path);
+
     GameHarness& m_Game;
 };
