@@ -34,6 +34,7 @@
 #include "framework/ThreadMgr.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "modes/DailyComponents.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
@@ -209,6 +210,7 @@ void RegisterGameComponents() {
     Framework::RegisterUtilityComponents();
     RegisterHomeComponents();
     RegisterBoardComponents();
+    RegisterDailyComponents();
 }
 
 void BootGame() {

@@ -25,6 +25,11 @@
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
 #include "features/SubsidyDialog.h"
+#include "board/ThemedPuzzleWordPanel.h"
+#include "modes/DailyChallengeDialog.h"
+#include "modes/DailyCompleteDialog.h"
+#include "modes/DailyResultDialog.h"
+#include "modes/StreakIcon.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
@@ -72,6 +77,20 @@ TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
         {"ThemedPuzzle/ThemedPuzzleGameUI", {}},
         {"Login/DataUpdateDialog", {{"", With<Engine::Animator>()}}},
         {"Basic/SyncDataDialogUI", {{"", With<Engine::Animator>()}}},
+        // The day cell's own look-ups, the body's box and star, and the labels of the answer rows.
+        {"Daily/DailyDayItem",
+         {{"", With<DailyDayItem>()},
+          {DailyDayItem::kCompleteBtn, With<Engine::Button>()},
+          {DailyDayItem::kUncompleteBtn, With<Engine::Button>()},
+          {DailyDayItem::kCurrentBtn, With<Engine::Button>()},
+          {DailyDayItem::kUncompleteLook}}},
+        {"Daily/DailyChallengeDialog",
+         {{"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/" + std::string(DailyChallengeItem::kBox),
+           With<Engine::Animator>()},
+          {"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/StreakIcon", With<StreakIcon>()},
+          {"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/Days/Day_36", With<DailyDayItem>()}}},
+        {DailyChallengeItem::kStarFly, {}},
+        {ThemeWord::kItemAddress, {{"", With<ThemeAnswerItem>()}}},
     };
     for (auto& view : views) {
         std::string error;
@@ -92,7 +111,9 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
         std::vector<const char*> triggers;
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
-                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
+                    Case{"Daily/DailyBox.controller.json", {"open", "locked"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -101,6 +122,15 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
             EXPECT_GE(controller->FindState(trigger), 0) << c.address << " " << trigger;
         }
     }
+}
+
+TEST_F(ViewTemplatesTest, TheDayCellAnimatorTakesItsSixTriggersAndHasItsNewState) {
+    std::string error;
+    auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>("Daily/DailyDayItem.controller.json", &error);
+    ASSERT_TRUE(controller) << error;
+    for (auto* trigger : {"new", "uncomplete", "complete", "future", "to_complete", "new_to_complete"})
+        EXPECT_TRUE(controller->HasTrigger(trigger)) << trigger;
+    EXPECT_GE(controller->FindState(DailyDayItem::kNewState), 0);
 }
 
 TEST_F(ViewTemplatesTest, FourSpriteAtlasesCarryThePreloadLabel) {
@@ -144,7 +174,8 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, DailyChallengeDialog, DailyCompleteDialog, DailyFailedDialog,
+                                   DailyResultDialog, DailyResultWord, AboutStreakDialogUI, ThemedPuzzleWordPanel>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
