@@ -110,6 +110,9 @@ void DailyDayItem::SetState(State state) {
     auto setOut = [&](bool on) {
         if (auto* o = outObj.Get()) o->SetActive(on);
     };
+    // Cells serve every month: a cell that was a later day shows its playable look again elsewhere.
+    if (auto* look = GetGameObject()->GetTransform()->Find(kUncompleteLook))
+        look->GetGameObject()->SetActive(state != State::Future);
     switch (state) {
         case State::Uncomplete:
             canClick = true;
@@ -127,7 +130,6 @@ void DailyDayItem::SetState(State state) {
             break;
         case State::Future:
             canClick = false;
-            if (auto* look = GetGameObject()->GetTransform()->Find(kUncompleteLook)) look->GetGameObject()->SetActive(false);
             setOut(true);
             Trigger("future");
             break;

@@ -56,9 +56,9 @@ void DailyCompleteDialog::OnCreatedAsync(const Framework::Args& args) {
 Engine::Routine DailyCompleteDialog::LoadPictures() {
     for (size_t i = 0; i < 2; ++i) {
         spritesHandle[i] = Framework::ResMgr::LoadAsync<Engine::Sprite>(kPictures[i]);
-        auto handle = spritesHandle[i];
-        co_await Engine::WaitUntil{[handle] { return handle.IsDone(); }};
-        sprites[i] = handle.Result();
+        auto load = spritesHandle[i].GetTask();
+        co_await load;
+        sprites[i] = spritesHandle[i].Result();
     }
     if (!sprites[0] || !sprites[1]) co_return;
     for (auto& o : options)
