@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "board/FeedBackDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "services/PromoteVideoDialog.h"
@@ -174,8 +175,9 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, DailyChallengeDialog, DailyCompleteDialog, DailyFailedDialog,
-                                   DailyResultDialog, DailyResultWord, AboutStreakDialogUI, ThemedPuzzleWordPanel>;
+                                   PromoteVideoDialog, FeedBackDialog, DailyChallengeDialog, DailyCompleteDialog,
+                                   DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
+                                   ThemedPuzzleWordPanel>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
