@@ -142,9 +142,7 @@ void DailyCompleteDialog::DailyCompleteDialogInit(std::shared_ptr<DailySystem::S
 
 void DailyCompleteDialog::ShowAllSilderProgress(const DailySystem::Shares& percentages) {
     for (size_t k = 0; k < 3; ++k) {
-        auto* theme = options[k].themeText.Get();
-        targetWidth[k] = DailyPollBars::CalcuTextWidth(
-            options[k].row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
+        targetWidth[k] = CalcuTextWidth(int(k));
     }
     for (size_t k = 0; k < 3; ++k) {
         auto& o = options[k];
@@ -157,6 +155,14 @@ void DailyCompleteDialog::ShowAllSilderProgress(const DailySystem::Shares& perce
             DailyPollBars::AddProgress(percentages[k], o.bar, o.percentText, DailyPollBars::kCompletion, nullptr), nullptr);
     }
     SetActive(block, false);
+}
+
+float DailyCompleteDialog::CalcuTextWidth(int k) const {
+    if (k < 0 || k > 2) return 0;
+    auto& o = options[size_t(k)];
+    auto* theme = o.themeText.Get();
+    return DailyPollBars::CalcuTextWidth(
+        o.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
 }
 
 void DailyCompleteDialog::ShowWord() {

@@ -50,6 +50,8 @@ public:
     void DailyCompleteDialogInit(std::shared_ptr<DailySystem::ShowThemeData> themeInfoData);
     void ShowAllSilderProgress(const DailySystem::Shares& percentages);
     void ShowWord();
+    float CalcTextWidth(const Engine::Text* text) const { return DailyPollBars::CalcTextWidth(text); }
+    float CalcuTextWidth(int k) const;
 
     int levelId = 0;
     std::shared_ptr<ThemedPuzzleLevel> _levelEntity;

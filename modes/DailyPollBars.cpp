@@ -52,4 +52,6 @@ float CalcuTextWidth(Engine::RectTransform* row, Engine::RectTransform* themeTex
     return themeText ? themeText->Size().x : 0.f;
 }
 
+float CalcTextWidth(const Engine::Text* text) { return text ? text->PreferredWidth() : 0.f; }
+
 }  // namespace DailyPollBars

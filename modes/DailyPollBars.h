@@ -62,5 +62,7 @@ Engine::Routine AddProgress(float target, Engine::Ref<Engine::Image> bar, Engine
                             std::function<void()> done);
 // Row k's layout rebuilt at once, then the width of its theme text.
 float CalcuTextWidth(Engine::RectTransform* row, Engine::RectTransform* themeText);
+// A text's unwrapped width at its own settings (one unit a pixel).
+float CalcTextWidth(const Engine::Text* text);
 
 }  // namespace DailyPollBars

@@ -138,9 +138,7 @@ void DailyResultDialog::ShowAllSilderProgress(const DailySystem::Shares& percent
         auto& o = options[k];
         if (auto* b = o.button.Get()) b->GetGameObject()->SetActive(false);
         if (auto* holder = o.Holder()) holder->SetActive(true);
-        auto* theme = o.themeText.Get();
-        targetWidth[k] = DailyPollBars::CalcuTextWidth(
-            o.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
+        targetWidth[k] = CalcuTextWidth(int(k));
         isTxtComplete[k] = false;
         isAddComplete[k] = false;
         RoutineManager::StartRoutineSingle(
@@ -184,6 +182,14 @@ void DailyResultDialog::RequestDailyData() {
 void DailyResultDialog::CollectResults(std::shared_ptr<DailySystem::ShowThemeData> themeInfoData) {
     SetActive(block, false);
     tmpThemeInfoData = std::move(themeInfoData);
+}
+
+float DailyResultDialog::CalcuTextWidth(int k) const {
+    if (k < 0 || k > 2) return 0;
+    auto& o = options[size_t(k)];
+    auto* theme = o.themeText.Get();
+    return DailyPollBars::CalcuTextWidth(
+        o.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
 }
 
 void DailyResultDialog::ShowWord() {

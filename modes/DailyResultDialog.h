@@ -61,6 +61,8 @@ public:
     void RequestDailyData();
     void CollectResults(std::shared_ptr<DailySystem::ShowThemeData> themeInfoData);
     void ShowWord();
+    float CalcTextWidth(const Engine::Text* text) const { return DailyPollBars::CalcTextWidth(text); }
+    float CalcuTextWidth(int k) const;
 
     int levelId = 0;
     std::shared_ptr<ThemedPuzzleLevel> _levelEntity;
