@@ -78,7 +78,6 @@ public:
     void RequestChoiceUploadThemeData(int levelId, int selectId);
     void SetTmpThemeData(int idCount);
     std::shared_ptr<ShowThemeData> GetTmpThemeData() const { return tmpThemeData; }
-    void SetTmpThemeDataForTest(std::shared_ptr<ShowThemeData> data) { tmpThemeData = std::move(data); }
 
     static std::string ShowRequestJson(int levelId);
     static std::string VoteRequestJson(int levelId, int selectId);
