@@ -25,12 +25,23 @@
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
+#include "features/FreeRandomHintDialog.h"
+#include "features/LevelRebusDialog.h"
+#include "features/PromoteVideoRewardDialog.h"
+#include "features/RandomFreeRewardDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "board/ThemedPuzzleWordPanel.h"
 #include "modes/DailyChallengeDialog.h"
 #include "modes/DailyCompleteDialog.h"
 #include "modes/DailyResultDialog.h"
 #include "modes/StreakIcon.h"
+#include "features/EmailDetailDialog.h"
+#include "features/EmailDialog.h"
+#include "features/EmailItem.h"
+#include "features/RateDialog.h"
+#include "features/SettingUI.h"
+#include "board/HowToPlayDialogUI.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/WorldComingSoon.h"
 #include "tests/framework/ui/UITestEnv.h"
@@ -114,7 +125,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
                     Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
-                    Case{"Daily/DailyBox.controller.json", {"open", "locked"}}}) {
+                    Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
+                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -175,7 +187,13 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, FeedBackDialog, DailyChallengeDialog, DailyCompleteDialog,
+                                   PromoteVideoDialog, FeedBackDialog, Game::EmailDialog, Game::EmailItem,
+                                   Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
+                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
+                                   Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
+                                   Game::FreeRandomHintDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
                                    ThemedPuzzleWordPanel>;
 
