@@ -35,6 +35,7 @@
 #include "framework/ThreadMgr.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "modes/DailyComponents.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/NativeDevice.h"
@@ -212,6 +213,7 @@ void RegisterGameComponents() {
     RegisterHomeComponents();
     RegisterBoardComponents();
     RegisterModesComponents();
+    RegisterDailyComponents();
 }
 
 void BootGame() {

@@ -111,6 +111,7 @@ void FrameLoop::Tick() {
     TaskTimers::Pump();
     ThreadTimer::PumpManual();
     RunStage(FrameStage::Timers);
+    while (Time::NextFixedStep()) RoutineScheduler::PumpFixedStep();
     RunStage(FrameStage::Update);
     RoutineScheduler::PumpUpdate();
     RunStage(FrameStage::Routines);

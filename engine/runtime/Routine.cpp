@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class WaitKind { None, NextFrame, EndOfFrame, GameTime, RealTime, Until, Task };
+enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Until, Task };
 
 struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
     // What the pump reads every frame comes first, on one cache line.
@@ -64,6 +64,12 @@ std::vector<std::shared_ptr<RoutineEntry>>& EndOfFrameWaiters() {
     return *waiters;
 }
 
+// Routines waiting for the next fixed step, in the order they began to wait.
+std::vector<std::shared_ptr<RoutineEntry>>& FixedStepWaiters() {
+    static auto* waiters = new std::vector<std::shared_ptr<RoutineEntry>>();
+    return *waiters;
+}
+
 bool g_Pumping = false;
 
 // Read once a pump.
@@ -81,6 +87,7 @@ bool Ready(const RoutineEntry& e, const Now& now) {
         case WaitKind::Until: return !e.condition || e.condition();
         case WaitKind::Task: return e.taskDone;
         case WaitKind::EndOfFrame:  // resumed by PumpEndOfFrame
+        case WaitKind::FixedStep:   // resumed by PumpFixedStep
         case WaitKind::None: return false;
     }
     return false;
@@ -97,6 +104,20 @@ void PumpEndOfFrame() {
     EndOfFrameWaiters().clear();
     for (auto& e : batch)
         if (!e->Finished() && !e->running && e->wait == WaitKind::EndOfFrame) e->Step();
+    g_Pumping = false;
+}
+
+void PumpFixedStep() {
+    if (g_Pumping) {
+        Log::Error("RoutineScheduler pumped from inside a routine step; the frame loop pumps routines");
+        return;
+    }
+    g_Pumping = true;
+    // Taken whole: a routine that waits again waits for the next step.
+    auto batch = std::move(FixedStepWaiters());
+    FixedStepWaiters().clear();
+    for (auto& e : batch)
+        if (!e->Finished() && !e->running && e->wait == WaitKind::FixedStep) e->Step();
     g_Pumping = false;
 }
 
@@ -179,6 +200,11 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFr
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
     entry->wait = WaitKind::EndOfFrame;
     EndOfFrameWaiters().push_back(entry->shared_from_this());
+    return {entry};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdate) {
+    entry->wait = WaitKind::FixedStep;
+    FixedStepWaiters().push_back(entry->shared_from_this());
     return {entry};
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
@@ -273,6 +299,7 @@ size_t RoutineHost::RunningCount() const {
 
 void RoutineScheduler::PumpUpdate() { Engine::PumpUpdate(); }
 void RoutineScheduler::PumpEndOfFrame() { Engine::PumpEndOfFrame(); }
+void RoutineScheduler::PumpFixedStep() { Engine::PumpFixedStep(); }
 size_t RoutineScheduler::RunningCount() {
     return size_t(std::count_if(Live().begin(), Live().end(), [](auto& e) { return !e->Finished(); }));
 }

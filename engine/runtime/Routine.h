@@ -22,6 +22,7 @@ struct WaitSeconds {  // scaled game time
 struct WaitRealSeconds {  // real time, read from the clock (not the clamped frame steps)
     double seconds;
 };
+struct WaitForFixedUpdate {};  // the next fixed step (Time::FixedDeltaTime of game time)
 struct WaitUntil {  // checked once a frame
     std::function<bool()> condition;
 };
@@ -60,6 +61,7 @@ public:
         WaitAwaiter await_transform(WaitSeconds w);
         WaitAwaiter await_transform(WaitRealSeconds w);
         WaitAwaiter await_transform(WaitUntil w);
+        WaitAwaiter await_transform(WaitForFixedUpdate);
 
         struct NestedAwaiter {
             RoutineEntry* entry;
@@ -141,6 +143,8 @@ public:
     static void PumpUpdate();
     // Resumes routines that waited for the end of the frame.
     static void PumpEndOfFrame();
+    // Resumes routines that waited for a fixed step; the frame loop calls it once per step.
+    static void PumpFixedStep();
     static size_t RunningCount();
 };
 

@@ -21,6 +21,18 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
     s_Delta = s_UnscaledDelta = 0;
     s_GameTime = s_UnscaledTime = 0;
     s_Frame = 0;
+    s_FixedSteps = 0;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (std::isfinite(seconds) && seconds > 0) s_FixedDelta = seconds;
+}
+
+bool Time::NextFixedStep() {
+    // Counted from the step number rather than summed, so a manual clock lands on whole steps.
+    if (double(s_FixedSteps + 1) * double(s_FixedDelta) > s_GameTime + 1e-7) return false;
+    ++s_FixedSteps;
+    return true;
 }
 
 void Time::SetTimeScale(float scale) {

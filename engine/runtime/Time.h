@@ -42,10 +42,22 @@ public:
     // Called by the frame loop at the start of each frame.
     static void BeginFrame();
 
+    // The fixed step: seconds of game time between fixed steps (0.02 unless set). Values that are
+    // not positive finite numbers are ignored.
+    static float FixedDeltaTime() { return s_FixedDelta; }
+    static void SetFixedDeltaTime(float seconds);
+    // Fixed steps run since the clock was set.
+    static int64_t FixedStepCount() { return s_FixedSteps; }
+    // The frame loop's side: counts one fixed step on and answers true while one is due by this
+    // frame's game time (so a long frame runs several, a short one may run none).
+    static bool NextFixedStep();
+
 private:
     static inline float s_Delta = 0, s_UnscaledDelta = 0, s_Scale = 1, s_MaxDelta = 1.f / 3.f;
     static inline double s_GameTime = 0, s_UnscaledTime = 0, s_Start = 0, s_LastFrame = 0;
     static inline int64_t s_Frame = 0;
+    static inline float s_FixedDelta = 0.02f;
+    static inline int64_t s_FixedSteps = 0;
     static inline bool s_Started = false;
 };
 

@@ -127,6 +127,30 @@ TEST(Routine, WaitsCountScaledGameTimeOrRealTime) {
     EXPECT_EQ(t.framesFreed, 2);
 }
 
+TEST(Routine, AFixedStepWaitResumesOncePerStepOfGameTimeWhateverTheFrames) {
+    Frames f;
+    Owner o;
+    int steps = 0;
+    auto routine = [](int& steps) -> Routine {
+        for (;;) {
+            co_await WaitForFixedUpdate{};
+            ++steps;
+        }
+    };
+    Time::SetFixedDeltaTime(0.02f);
+    o.host.Start(routine(steps));
+    f.Step(60);  // one second in frames of 1/60 s: exactly 50 steps, none lost to rounding
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(Time::FixedStepCount(), 50);
+    f.Step(1, 0.1);  // one long frame runs five steps
+    EXPECT_EQ(steps, 55);
+    Time::SetTimeScale(0);  // paused game time runs none
+    f.Step(30);
+    EXPECT_EQ(steps, 55);
+    Time::SetFixedDeltaTime(-1);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+}
+
 TEST(Routine, WaitUntilChecksOnceAFrame) {
     Frames f;
     Owner o;

@@ -31,6 +31,11 @@
 #include "features/RandomFreeRewardDialog.h"
 #include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
+#include "board/ThemedPuzzleWordPanel.h"
+#include "modes/DailyChallengeDialog.h"
+#include "modes/DailyCompleteDialog.h"
+#include "modes/DailyResultDialog.h"
+#include "modes/StreakIcon.h"
 #include "features/EmailDetailDialog.h"
 #include "features/EmailDialog.h"
 #include "features/EmailItem.h"
@@ -86,6 +91,20 @@ TEST_F(ViewTemplatesTest, EveryPathTheCodeLooksUpExists) {
         {"ThemedPuzzle/ThemedPuzzleWinDialog", {{"", With<Engine::Animator>()}}},
         {"Login/DataUpdateDialog", {{"", With<Engine::Animator>()}}},
         {"Basic/SyncDataDialogUI", {{"", With<Engine::Animator>()}}},
+        // The day cell's own look-ups, the body's box and star, and the labels of the answer rows.
+        {"Daily/DailyDayItem",
+         {{"", With<DailyDayItem>()},
+          {DailyDayItem::kCompleteBtn, With<Engine::Button>()},
+          {DailyDayItem::kUncompleteBtn, With<Engine::Button>()},
+          {DailyDayItem::kCurrentBtn, With<Engine::Button>()},
+          {DailyDayItem::kUncompleteLook}}},
+        {"Daily/DailyChallengeDialog",
+         {{"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/" + std::string(DailyChallengeItem::kBox),
+           With<Engine::Animator>()},
+          {"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/StreakIcon", With<StreakIcon>()},
+          {"Content/Panel_Calendar/Scroll View/Viewport/Content/DailyChallengeItem/Days/Day_36", With<DailyDayItem>()}}},
+        {DailyChallengeItem::kStarFly, {}},
+        {ThemeWord::kItemAddress, {{"", With<ThemeAnswerItem>()}}},
     };
     for (auto& view : views) {
         std::string error;
@@ -107,6 +126,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
                     Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
+                    Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
@@ -116,6 +137,15 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
             EXPECT_GE(controller->FindState(trigger), 0) << c.address << " " << trigger;
         }
     }
+}
+
+TEST_F(ViewTemplatesTest, TheDayCellAnimatorTakesItsSixTriggersAndHasItsNewState) {
+    std::string error;
+    auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>("Daily/DailyDayItem.controller.json", &error);
+    ASSERT_TRUE(controller) << error;
+    for (auto* trigger : {"new", "uncomplete", "complete", "future", "to_complete", "new_to_complete"})
+        EXPECT_TRUE(controller->HasTrigger(trigger)) << trigger;
+    EXPECT_GE(controller->FindState(DailyDayItem::kNewState), 0);
 }
 
 TEST_F(ViewTemplatesTest, FourSpriteAtlasesCarryThePreloadLabel) {
@@ -165,7 +195,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
                                    Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
-                                   Game::FreeRandomHintDialog, Game::ThemedpuzzleWinDialog>;
+                                   Game::FreeRandomHintDialog, Game::ThemedpuzzleWinDialog, DailyChallengeDialog, DailyCompleteDialog,
+                                   DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
+                                   ThemedPuzzleWordPanel>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
