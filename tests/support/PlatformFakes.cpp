@@ -17,6 +17,17 @@ PlatformFakes PlatformFakes::Install() {
     f.urls = urls.get();
     Platform::UrlOpener::Install(std::move(urls));
     f.sdk = Platform::InstallRecordingEventServices();
+    f.analytics = dynamic_cast<Platform::RecordingProductAnalytics*>(&Platform::ProductAnalytics::Get());
+    f.attribution = dynamic_cast<Platform::RecordingAttribution*>(&Platform::Attribution::Get());
+    auto social = std::make_unique<Platform::ScriptedSocialNetwork>();
+    f.social = social.get();
+    Platform::SocialNetwork::Install(std::move(social));
+    auto push = std::make_unique<Platform::ScriptedPushMessaging>();
+    f.push = push.get();
+    Platform::PushMessaging::Install(std::move(push));
+    auto gameServices = std::make_unique<Platform::ScriptedGameServices>();
+    f.gameServices = gameServices.get();
+    Platform::GameServices::Install(std::move(gameServices));
     auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
     f.notifications = notifications.get();
     Platform::LocalNotifications::Install(std::move(notifications));

@@ -17,7 +17,14 @@
 #include "engine/ui/Text.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
+#include "services/DataUpdateConfirmDialog.h"
+#include "services/DataUpdateDialog.h"
+#include "services/DataUpdateFailDialog.h"
+#include "services/LoginSuccessDialog.h"
+#include "services/LogoutConfirmDialog.h"
+#include "services/NewPlayerLoginSuccessDialog.h"
 #include "services/PromoteVideoDialog.h"
+#include "services/SyncDataDialogUI.h"
 #include "framework/fly/MessageNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
@@ -92,7 +99,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
         std::vector<const char*> triggers;
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
-                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -144,7 +152,9 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog>;
+                                   PromoteVideoDialog, SyncDataDialogUI, DataUpdateDialog, DataUpdateFailDialog,
+                                   LoginSuccessDialog, NewPlayerLoginSuccessDialog, LogoutConfirmDialog,
+                                   DataUpdateConfirmDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
