@@ -28,6 +28,9 @@ PlatformFakes PlatformFakes::Install() {
     auto gameServices = std::make_unique<Platform::ScriptedGameServices>();
     f.gameServices = gameServices.get();
     Platform::GameServices::Install(std::move(gameServices));
+    auto devPanel = std::make_unique<Platform::RecordingDevPanel>();
+    f.devPanel = devPanel.get();
+    Platform::DevPanel::Install(std::move(devPanel));
     auto notifications = std::make_unique<Platform::FakeLocalNotifications>();
     f.notifications = notifications.get();
     Platform::LocalNotifications::Install(std::move(notifications));

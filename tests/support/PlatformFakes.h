@@ -7,6 +7,7 @@
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/LocalNotifications.h"
+#include "platform/DevPanel.h"
 #include "platform/GameServices.h"
 #include "platform/NativeDevice.h"
 #include "platform/ProductAnalytics.h"
@@ -34,6 +35,7 @@ struct PlatformFakes {
     Platform::ScriptedSocialNetwork* social = nullptr;
     Platform::ScriptedPushMessaging* push = nullptr;
     Platform::ScriptedGameServices* gameServices = nullptr;
+    Platform::RecordingDevPanel* devPanel = nullptr;  // what the developer options register
 
     static PlatformFakes Install();
 };

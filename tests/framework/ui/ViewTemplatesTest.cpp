@@ -17,6 +17,10 @@
 #include "engine/ui/Text.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
+#include "services/AccountDeleteDialog.h"
+#include "services/AccountDeleteFailDialog.h"
+#include "services/AccountLoadDialog.h"
+#include "services/AchtungDialog.h"
 #include "services/DataUpdateConfirmDialog.h"
 #include "services/DataUpdateDialog.h"
 #include "services/DataUpdateFailDialog.h"
@@ -154,7 +158,8 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
                                    PromoteVideoDialog, SyncDataDialogUI, DataUpdateDialog, DataUpdateFailDialog,
                                    LoginSuccessDialog, NewPlayerLoginSuccessDialog, LogoutConfirmDialog,
-                                   DataUpdateConfirmDialog>;
+                                   DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog, AccountLoadDialog,
+                                   AccountDeleteFailDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
