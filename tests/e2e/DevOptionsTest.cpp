@@ -258,3 +258,4 @@ TEST_F(DevOptionsTest, EachOptionActsThroughItsEffect) {
     }
     DevOptions::AutoPlay = DevOptions::AutoInput = DevOptions::ShowMathupNum = false;
 }
+
