@@ -271,13 +271,14 @@ void BaseCellManager::PlayEnterAniOver() {
 // ---- the view template ------------------------------------------------------------------------------------
 
 void BaseCellManager::Load(const Engine::Json& json, Engine::LoadContext& context) {
-    Component::Load(json, context);
+    GameEntity::Load(json, context);
     context.Link(scrollContent, *this, json, "scrollContent");
     context.Link(gridLayout, *this, json, "gridLayout");
     context.Link(focusWordFlag, *this, json, "focusWordFlag");
 }
 
 void BaseCellManager::RemapReferences(const Engine::CloneMap& map) {
+    GameEntity::RemapReferences(map);
     map.Remap(scrollRect);
     map.Remap(scrollViewport);
     map.Remap(scrollContent);

@@ -2,8 +2,12 @@
 
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
+#include "board/KeyboardOneKey.h"
+#include "board/LongPressButton.h"
+#include "board/OneKeyButton.h"
 #include "board/ThemedPuzzleCell.h"
 #include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleKeyBoard.h"
 #include "board/WordFocusBox.h"
 #include "board/WordSpit.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,4 +21,8 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<CellsScrollRect>("CellsScrollRect");
     ComponentRegistry::Register<ThemedPuzzleWordFocusBox>("ThemedPuzzleWordFocusBox");
     ComponentRegistry::Register<WordSpit>("WordSpit");
+    ComponentRegistry::Register<KeyboardOneKey>("KeyboardOneKey");
+    ComponentRegistry::Register<OneKeyButton>("OneKeyButton");
+    ComponentRegistry::Register<LongPressButton>("LongPressButton");
+    ComponentRegistry::Register<ThemedPuzzleKeyBoard>("ThemedPuzzleKeyBoard");
 }

@@ -12,9 +12,12 @@ void GameCollectData::Init(BaseGameManager* controller) {
 }
 
 void GameCollectData::GameOnAppFocus(bool focus) {
+    const bool lost = LoseFocusTime != Engine::DateTime::MinValue();
     if (!focus) {
-        LoseFocusTime = Engine::Time::Now();
-    } else if (LoseFocusTime != Engine::DateTime::MinValue()) {
+        // A second loss before the focus returns (the window minimised after losing the focus)
+        // keeps the first: the time out of focus began there.
+        if (!lost) LoseFocusTime = Engine::Time::Now();
+    } else if (lost) {
         uselessTime += Engine::Time::Now().SecondsSince(LoseFocusTime);
         LoseFocusTime = Engine::DateTime::MinValue();
     }

@@ -36,6 +36,7 @@ struct GameCollectData {
     virtual void ReportWin(double /*playSeconds*/) {}
     virtual void ReportOutLevel();
     void GameWin();
+    // Time out of focus is kept aside; a loss still open at the win is not.
     void GameOnAppFocus(bool focus);
     void PlayerInput() { firstInput = false; }
     // Seconds from startTime to endTime less the time without focus, never below zero.

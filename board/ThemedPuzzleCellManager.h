@@ -34,6 +34,10 @@ public:
     void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
     WordList GetInViewWords() const override;
     virtual void OnScrollEndDrag();
+    // Copies the words into the controller's progress record; nothing without one.
+    void CacheLevelProgress() override;
+    // Re-applies the controller's progress record to the words; the grid building calls it.
+    void RecoveryLastProgress() override;
 
     // ---- vertical groups
     GroupWords GetOtherVerticalWordByGroup(const ThemedPuzzleNormalWord* curWord, int group) const;

@@ -1,5 +1,8 @@
 #include "board/ThemedPuzzleLevelProgressData.h"
 
+#include "board/BaseCell.h"
+#include "board/BaseWord.h"
+#include "board/ThemedPuzzleNormalWord.h"
 #include "framework/JsonField.h"
 
 namespace {
@@ -28,6 +31,11 @@ void VisitFields(J& j, R& v, Op op) {
     op(j, "CompletedVerticalGroups", v.CompletedVerticalGroups);
 }
 
+bool IsHorizontalWord(const BaseWord* w) {
+    auto* word = dynamic_cast<const ThemedPuzzleNormalWord*>(w);
+    return word && word->IsHorizontal();
+}
+
 }  // namespace
 
 void to_json(Engine::Json& j, const ThemedPuzzleLevelProgressData& v) {
@@ -36,12 +44,10 @@ void to_json(Engine::Json& j, const ThemedPuzzleLevelProgressData& v) {
 }
 
 void from_json(const Engine::Json& j, ThemedPuzzleLevelProgressData& v) {
+    if (!j.is_object()) throw std::invalid_argument("a progress record is an object, not " + Engine::JsonInput::Quote(j));
     VisitFields(j, v, [](const Engine::Json& in, const char* name, auto& f) {
-        // A null member is "none": the default of its type.
-        if (auto it = in.find(name); it != in.end() && it->is_null()) {
-            f = std::remove_reference_t<decltype(f)>{};
-            return;
-        }
+        // A null member would leave a map that breaks typing and re-application: keep the default.
+        if (auto it = in.find(name); it != in.end() && it->is_null()) return;
         Framework::JsonField::Read(in, name, f);
     });
 }
@@ -50,4 +56,54 @@ std::string ThemedPuzzleLevelProgressData::ToString() const {
     Engine::Json j;
     to_json(j, *this);
     return Engine::JsonUtil::Dump(j);
+}
+
+std::vector<std::string> ProgressEntryKeys(const std::vector<std::string>& answers) {
+    std::map<std::string, int> seen;
+    std::vector<std::string> keys;
+    keys.reserve(answers.size());
+    for (const auto& answer : answers) {
+        int n = ++seen[answer];
+        keys.push_back(n == 1 ? answer : answer + "#" + std::to_string(n));
+    }
+    return keys;
+}
+
+std::vector<std::string> ProgressEntryKeys(const std::vector<BaseWord*>& words) {
+    std::vector<std::string> answers;
+    answers.reserve(words.size());
+    for (auto* w : words) answers.push_back(w->Answer());
+    return ProgressEntryKeys(answers);
+}
+
+int LevelProgressOf(const std::vector<CellState>& horizontalCells) {
+    if (horizontalCells.empty()) return 0;
+    int filled = 0;
+    for (auto s : horizontalCells) filled += s == CellState::filled;
+    return int(float(filled) * 100.f / float(horizontalCells.size()));
+}
+
+void ThemedPuzzleLevelProgressData::CacheMemary(const std::vector<BaseWord*>& words) {
+    horizontalWords.clear();
+    auto keys = ProgressEntryKeys(words);
+    for (size_t i = 0; i < words.size(); ++i) {
+        const auto* w = words[i];
+        const auto& key = keys[i];
+        levelData[key] = w->StateInfo();
+        wordHints[key] = w->HintCount;
+        if (w->IsKeyboardHintUsed()) wordUseHint2[key] = true;
+        cellsState[key] = w->CellsState();
+        if (IsHorizontalWord(w)) horizontalWords.push_back(w);
+    }
+    std::vector<CellState> cells;
+    for (auto* w : horizontalWords)
+        for (auto* c : w->Cells()) cells.push_back(c->State());
+    level_progress = LevelProgressOf(cells);
+}
+
+std::vector<std::string> ThemedPuzzleLevelProgressData::ReadKeys(const std::vector<BaseWord*>& words) const {
+    auto keys = ProgressEntryKeys(words);
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != words[i]->Answer() && !levelData.contains(keys[i])) keys[i] = words[i]->Answer();
+    return keys;
 }

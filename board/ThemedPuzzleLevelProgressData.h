@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "board/CellState.h"
 #include "engine/json/Json.h"
+
+class BaseWord;
 
 // What a level holds between plays: the player's entries, hints and bees, the play time and the
 // per-question statistics. Public fields only; stored as one JSON object keyed by the field names.
@@ -20,7 +23,8 @@ struct BaseGameProgressData {
 };
 
 struct ThemedPuzzleLevelProgressData : BaseGameProgressData {
-    // Keyed by the word's answer.
+    // The four word maps are keyed by ProgressEntryKeys: the word's answer, with "#2", "#3" for
+    // later words of the board that have the same answer.
     std::map<std::string, std::string> levelData;
     bool IsNewRecord = true;
     std::map<std::string, int> wordHints;
@@ -38,10 +42,29 @@ struct ThemedPuzzleLevelProgressData : BaseGameProgressData {
     int SelectWordSequence = 0;
     std::vector<int> CompletedVerticalGroups;
 
+    // Copies the board's words (board order) into the word maps and recounts level_progress.
+    void CacheMemary(const std::vector<BaseWord*>& words);
+    // The keys the words' entries are read under. A record written before later words of a shared
+    // answer had keys of their own holds only the plain answer: those words read that entry.
+    std::vector<std::string> ReadKeys(const std::vector<BaseWord*>& words) const;
+
     // The record's JSON text.
     std::string ToString() const;
+
+private:
+    // The horizontal words of the last copy. Not stored; valid only while that board lives.
+    std::vector<const BaseWord*> horizontalWords;
 };
 
+// Per word, in board order: its answer, or answer + "#n" for the n-th word with that answer.
+std::vector<std::string> ProgressEntryKeys(const std::vector<std::string>& answers);
+std::vector<std::string> ProgressEntryKeys(const std::vector<BaseWord*>& words);
+
+// The completion percentage over the cells of the horizontal words: filled x 100 / all, in single
+// precision and truncated toward zero; 0 without cells.
+int LevelProgressOf(const std::vector<CellState>& horizontalCells);
+
 void to_json(Engine::Json& j, const ThemedPuzzleLevelProgressData& v);
-// Keys are matched by name; an absent key keeps the default. Throws on a member of the wrong type.
+// Keys are matched by name and unknown keys ignored; an absent or null member keeps the default
+// (a null map reads as empty). Throws on a text that is no object or a member of the wrong type.
 void from_json(const Engine::Json& j, ThemedPuzzleLevelProgressData& v);

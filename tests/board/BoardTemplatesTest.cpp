@@ -6,6 +6,8 @@
 
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
+#include "board/KeyboardOneKey.h"
+#include "board/ThemedPuzzleKeyBoard.h"
 #include "board/ThemedPuzzleCell.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/WordFocusBox.h"
@@ -15,6 +17,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -91,6 +95,40 @@ void CheckWordSplit(const Engine::GameObject& root) {
     EXPECT_TRUE(mark->top && mark->bottom);
 }
 
+void CheckKeyboard(const Engine::GameObject& root) {
+    auto* keyboard = root.GetComponent<ThemedPuzzleKeyBoard>();
+    ASSERT_TRUE(keyboard);
+    const std::string order = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    ASSERT_EQ(keyboard->_KeyboardOneKeys.size(), order.size() + 1) << "every letter and delete";
+    for (size_t i = 0; i < keyboard->_KeyboardOneKeys.size(); ++i) {
+        auto* key = keyboard->_KeyboardOneKeys[i].Get();
+        ASSERT_TRUE(key) << i;
+        const std::string name = i < order.size() ? std::string(1, order[i]) : "Delete";
+        SCOPED_TRACE(name);
+        EXPECT_EQ(key->GetGameObject()->Name(), name);
+        EXPECT_EQ(KeyboardNames::Name(key->_key), name);
+        EXPECT_EQ(key->oneKeyType, i < order.size() ? OneKeyType::TextKey : OneKeyType::DeleteKey);
+        ASSERT_TRUE(key->text);
+        if (i < order.size()) {
+            EXPECT_EQ(key->text->GetText(), name);
+        }
+        EXPECT_TRUE(key->GetTransform()->Find("Img_ClickArea") &&
+                    key->GetTransform()->Find("Img_ClickArea")->GetComponent<Engine::Image>());
+        auto* animator = key->GetComponent<Engine::Animator>();
+        ASSERT_TRUE(animator && animator->Controller());
+        for (const char* trigger : {"press", "idle", "disable"}) {
+            EXPECT_TRUE(animator->Controller()->HasTrigger(trigger)) << trigger;
+            EXPECT_GE(animator->Controller()->FindState(trigger), 0) << trigger;
+        }
+    }
+    auto* bg = root.GetTransform()->Find(BaseKeyBoard::kBackgroundPath);
+    ASSERT_TRUE(bg && bg->GetComponent<Engine::Image>());
+    EXPECT_FALSE(bg->GetComponent<Engine::Image>()->RaycastTarget()) << "Init makes it catch taps";
+    ASSERT_TRUE(keyboard->mask && keyboard->feedbackBtn);
+    EXPECT_EQ(keyboard->mask->Alpha(), 0);
+    EXPECT_FALSE(keyboard->mask->BlocksRaycasts()) << "the cover lets taps through until a hint shows it";
+}
+
 void CheckCoin(const Engine::GameObject& root) { EXPECT_TRUE(root.GetComponent<Engine::Image>()); }
 
 class BoardTemplates : public UITestEnv, public ::testing::WithParamInterface<TemplateCase> {
@@ -120,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"ThemedPuzzle/Effects/FX_FlyMark", Effect(5)},
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckBoard},
                       TemplateCase{"Common/WordSplit", CheckWordSplit},
-                      TemplateCase{"Basic/UIcoinFly", CheckCoin}),
+                      TemplateCase{"Basic/UIcoinFly", CheckCoin},
+                      TemplateCase{"ThemedPuzzle/ThemedPuzzleKeyBoard", CheckKeyboard}),
     [](const ::testing::TestParamInfo<TemplateCase>& info) {
         std::string name = info.param.address;
         for (char& c : name)

@@ -59,6 +59,10 @@ public:
     void BeginCheckGameAllState() override { ++BoardSpy::Current()->beginChecks; }
     void AddTryOtherWordWrongCount() override { ++BoardSpy::Current()->tipWrongs; }
     void OnBoardBuildFailed() override { ++BoardSpy::Current()->buildFailures; }
+    // Key texts go to the board, as the level screen's controller hands them on.
+    void PlayerInput(const std::string& key) override {
+        if (auto* cells = CellManager()) cells->InputLetter(key);
+    }
 };
 
 // The shipped board whose completion slot (filled by the completion flow) only records.

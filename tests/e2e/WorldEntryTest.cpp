@@ -6,7 +6,6 @@
 
 #include "board/LevelReader.h"
 #include "board/ThemedPuzzleScene.h"
-#include "engine/image/ImageCodec.h"
 #include "features/HomeScene.h"
 #include "framework/CommonUtil.h"
 #include "framework/DataMgr.h"
@@ -31,19 +30,10 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Level 2 as the content host serves its version 3: another first clue and a theme picture the game
-// does not ship.
-std::string RemoteLevel2() {
-    auto j = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/Levels/2.txt"));
-    j["version"] = 3;
-    j["ThemeImage"] = "remote_theme.png";
-    j["Questions"][0]["Clue"] = "A corrected clue";
-    return j.dump();
-}
-
-std::string Png() {
-    auto png = Engine::ImageCodec::EncodePng(Engine::Texture2D(16, 16, std::vector<uint8_t>(16 * 16 * 4, 90)));
-    return std::string(png.begin(), png.end());
+// What the content host serves (tools/gen_host_fixtures): level 2 in version 3, with a corrected
+// first clue and a theme picture the game does not ship, and that picture.
+HttpTestServer::Response Host(const std::string& name) {
+    return HttpTestServer::Response::File(CLUEWAY_SOURCE_DIR "/tests/fixtures/host/" + name);
 }
 
 // The real start-up in the headless harness, with the content host on this machine.
@@ -77,11 +67,12 @@ protected:
         return harness.RunUntil([] { return SceneMgr::IsSceneChanging(); }, 5) && RunUntilScene<ThemedPuzzleScene>();
     }
 
-    std::function<HttpTestServer::Response(const std::string&)> serve = [](const std::string& path) {
-        if (path.ends_with("/Main/2/3/level.txt")) return HttpTestServer::Response::Text(200, RemoteLevel2());
-        if (path.ends_with("/Main/2/3/remote_theme.png")) return HttpTestServer::Response::Text(200, Png(), "image/png");
-        return HttpTestServer::Response::Text(404, "no such file");
-    };
+    std::function<HttpTestServer::Response(const std::string&)> serve =
+        [level = Host("level2-v3.txt"), picture = Host("remote_theme.png")](const std::string& path) {
+            if (path.ends_with("/Main/2/3/level.txt")) return level;
+            if (path.ends_with("/Main/2/3/remote_theme.png")) return picture;
+            return HttpTestServer::Response::Text(404, "no such file");
+        };
     HttpTestServer server{[this](const HttpTestServer::Request& r) { return serve(r.path); }};
     GameHarness harness;
     Platform::RecordingCrashReporter* crash = nullptr;
@@ -136,7 +127,7 @@ TEST_P(HostFailureTest, LeavesTheShippedCopyInPlay) {
 INSTANTIATE_TEST_SUITE_P(Cases, HostFailureTest,
                          testing::Values(HostFailure{"NotFound", HttpTestServer::Response::Text(404, "gone")},
                                          HostFailure{"Dropped", HttpTestServer::Response::Drop()},
-                                         HostFailure{"StalledMidBody", HttpTestServer::Response{.body = RemoteLevel2(), .action = HttpTestServer::Action::StallMidBody}},
+                                         HostFailure{"StalledMidBody", HttpTestServer::Response{.body = Host("level2-v3.txt").body, .action = HttpTestServer::Action::StallMidBody}},
                                          HostFailure{"FailsTheChecks", HttpTestServer::Response::Text(200, R"({"ID": 2, "version": 3})")}),
                          [](const auto& info) { return std::string(info.param.name); });
 

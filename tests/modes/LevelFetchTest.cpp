@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "board/LevelReader.h"
-#include "engine/image/ImageCodec.h"
 #include "engine/net/HttpClient.h"
 #include "framework/AppPaths.h"
 #include "framework/CommonUtil.h"
@@ -31,19 +30,11 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Shipped level 12 as the host would serve another version of it: a new first clue and, unless
-// told otherwise, a theme picture the game does not ship.
-Engine::Json RemoteLevel(int version, std::string themeImage = "remote_theme.png") {
-    auto j = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/Levels/12.txt").substr(0));
-    j["version"] = version;
-    j["ThemeImage"] = themeImage;
-    j["Questions"][0]["Clue"] = "Version " + std::to_string(version) + " of this clue";
-    return j;
-}
-
-std::string Png(int side) {
-    auto png = Engine::ImageCodec::EncodePng(Engine::Texture2D(side, side, std::vector<uint8_t>(size_t(side) * side * 4, 200)));
-    return std::string(png.begin(), png.end());
+// What the content host serves (tools/gen_host_fixtures): shipped level 12 in other versions, each
+// with a new first clue; version 3 names a theme picture the game does not ship.
+std::string Host(const std::string& name) { return CLUEWAY_SOURCE_DIR "/tests/fixtures/host/" + name; }
+std::function<HttpTestServer::Response()> Serve(const std::string& name) {
+    return [r = HttpTestServer::Response::File(Host(name))] { return r; };
 }
 
 class LevelFetchTest : public DataTestEnv {
@@ -81,9 +72,8 @@ protected:
         auto text = Stored();
         return text.empty() ? 0 : Engine::Json::parse(text).value("version", 0);
     }
-    static void Store(int version, std::string themeImage = "") {
-        PrefUtil::SetString("Level_12", RemoteLevel(version, themeImage).dump());
-    }
+    // Stores a version as if downloaded on an earlier run.
+    static void Store(const std::string& name) { PrefUtil::SetString("Level_12", ReadFile(Host(name))); }
     size_t RequestsFor(std::string_view tail) const {
         size_t n = 0;
         for (auto& r : server.Requests()) n += r.path.ends_with(tail);
@@ -99,12 +89,8 @@ protected:
 
     // What the host serves; level.txt and the picture may be replaced per test.
     std::mutex mutex;
-    std::function<HttpTestServer::Response()> levelFile = [] {
-        return HttpTestServer::Response::Text(200, RemoteLevel(3).dump());
-    };
-    std::function<HttpTestServer::Response()> picture = [] {
-        return HttpTestServer::Response::Text(200, Png(8), "image/png");
-    };
+    std::function<HttpTestServer::Response()> levelFile = Serve("level12-v3.txt");
+    std::function<HttpTestServer::Response()> picture = Serve("remote_theme.png");
     HttpTestServer server{[this](const HttpTestServer::Request& r) {
         std::function<HttpTestServer::Response()> serve;
         {
@@ -119,22 +105,22 @@ protected:
 };
 
 TEST_F(LevelFetchTest, TheSameStoredVersionAsksNothing) {
-    Store(3);
+    Store("level12-v3.txt");
     Fetch();
     EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(LevelFetchTest, ANewerVersionReplacesTheStoredOneOnlyAfterItsLastPicture) {
-    Store(2);
+    Store("level12-v2.txt");
     std::mutex gate;
     std::condition_variable opened;
     bool release = false;
     std::atomic<bool> asked = false;
-    picture = [&] {
+    picture = [&, served = picture] {
         asked = true;
         std::unique_lock lock(gate);
         opened.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
-        return HttpTestServer::Response::Text(200, Png(8), "image/png");
+        return served();
     };
     bool done = false;
     RoutineManager::StartRoutineSingle(fetcher().FetchLevel(12), [&] { done = true; });
@@ -154,20 +140,20 @@ TEST_F(LevelFetchTest, ANewerVersionReplacesTheStoredOneOnlyAfterItsLastPicture)
     auto sprite = ThemePuzzleRemoteDataFetcher::GetSprite("12/3/remote_theme.png");
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(sprite->Image(), nullptr) << "drawn from the picture in memory";
-    EXPECT_EQ(sprite->Size().x, 8);
+    EXPECT_EQ(sprite->Size().x, 16);
     EXPECT_FLOAT_EQ(sprite->Pivot().x, 0.5f);
     EXPECT_TRUE(ThemedPuzzleSystem::IsLevelResourcesAvailable(level.get()));
 }
 
 TEST_F(LevelFetchTest, ALevelWhosePicturesAreAllShippedIsStoredAtOnce) {
-    levelFile = [] { return HttpTestServer::Response::Text(200, "\xEF\xBB\xBF" + RemoteLevel(3, "").dump()); };
+    levelFile = Serve("level12-v3-bom.txt");
     Fetch();
     EXPECT_EQ(StoredVersion(), 3) << "a leading byte-order mark reads as if absent";
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(LevelFetchTest, ALevelTheRemoteTableNoLongerNamesLosesItsDownload) {
-    Store(3);
+    Store("level12-v3.txt");
     fake->Activated["LevelVersion"] = R"({"13": 1})";
     Framework::ConfigMgr::ChangeConfig();
     Fetch();
@@ -182,21 +168,22 @@ TEST_F(LevelFetchTest, BadAnswersStoreNothingAreLoggedAndAreNotAskedAgain) {
         const char* reason;
     };
     auto text = [](std::string body) { return [body] { return HttpTestServer::Response::Text(200, body); }; };
-    auto changed = [&](auto edit) {
-        auto j = RemoteLevel(3);
-        edit(j);
-        return text(j.dump());
-    };
     const Case cases[] = {
         {"not found", [] { return HttpTestServer::Response::Text(404, "gone"); }, "404"},
         {"dropped", [] { return HttpTestServer::Response::Drop(); }, "error:"},
-        {"stalled mid-body", [] { return HttpTestServer::Response{.body = RemoteLevel(3).dump(), .action = HttpTestServer::Action::StallMidBody}; }, "error:"},
+        {"stalled mid-body",
+         [r = HttpTestServer::Response::File(Host("level12-v3.txt"))] {
+             auto stalled = r;
+             stalled.action = HttpTestServer::Action::StallMidBody;
+             return stalled;
+         },
+         "error:"},
         {"empty", text(""), "error:"},
         {"not JSON", text("<html>sorry</html>"), "error:"},
-        {"another level's id", changed([](auto& j) { j["ID"] = 13; }), "13"},
-        {"another version", changed([](auto& j) { j["version"] = 4; }), "version 4"},
-        {"failing the level check", changed([](auto& j) { j["Questions"][0]["Answer"] = "A1"; }), "error:"},
-        {"a picture name leaving its folder", changed([](auto& j) { j["ThemeImage"] = "../../settings.json"; }), "error:"},
+        {"another level's id", Serve("level12-v3-id13.txt"), "13"},
+        {"another version", Serve("level12-v3-version4.txt"), "version 4"},
+        {"failing the level check", Serve("level12-v3-fails-check.txt"), "error:"},
+        {"a picture name leaving its folder", Serve("level12-v3-unsafe-picture.txt"), "error:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +191,7 @@ TEST_F(LevelFetchTest, BadAnswersStoreNothingAreLoggedAndAreNotAskedAgain) {
             std::lock_guard lock(mutex);
             levelFile = c.serve;
         }
-        Store(2);
+        Store("level12-v2.txt");
         size_t before = server.Requests().size(), logged = crash->Exceptions().size();
         fake->Activated["LevelVersion"] = R"({"12": 3})";
         Framework::ConfigMgr::ChangeConfig();
@@ -226,7 +213,7 @@ TEST_F(LevelFetchTest, BadAnswersStoreNothingAreLoggedAndAreNotAskedAgain) {
 
 TEST_F(LevelFetchTest, APictureThatNeverArrivesLeavesTheEarlierCopy) {
     picture = [] { return HttpTestServer::Response::Text(404, "gone"); };
-    Store(2);
+    Store("level12-v2.txt");
     Fetch();
     ASSERT_TRUE(TestSupport::TickUntil([&] { return RequestsFor("remote_theme.png") == 3; }));
     TestSupport::TickUntil([&] { return Logged("Download Failed"); });
@@ -234,6 +221,16 @@ TEST_F(LevelFetchTest, APictureThatNeverArrivesLeavesTheEarlierCopy) {
     EXPECT_TRUE(Logged("Failed to download level. levelId:12 levelVersion:3 error:Download Failed"));
     EXPECT_EQ(ThemePuzzleRemoteDataFetcher::GetSprite("12/3/remote_theme.png"), nullptr);
     EXPECT_EQ(ThemePuzzleRemoteDataFetcher::spriteCache.count("12/3/remote_theme.png"), 1u) << "a miss is kept";
+}
+
+TEST_F(LevelFetchTest, AnAnswerThatIsNoPictureLeavesTheEarlierCopy) {
+    picture = Serve("not-a-picture.png");
+    Store("level12-v2.txt");
+    Fetch();
+    ASSERT_TRUE(TestSupport::TickUntil([&] { return Logged("Failed to download level. levelId:12 levelVersion:3 error:"); }));
+    EXPECT_EQ(StoredVersion(), 2);
+    EXPECT_GE(RequestsFor("remote_theme.png"), 1u);
+    EXPECT_EQ(ThemePuzzleRemoteDataFetcher::GetSprite("12/3/remote_theme.png"), nullptr);
 }
 
 TEST_F(LevelFetchTest, AnUnreadableStoredDownloadIsDeletedAndCountsAsAbsent) {

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -215,6 +217,13 @@ HttpTestServer::Response HttpTestServer::Response::Text(int status, std::string 
     r.body = std::move(body);
     r.contentType = std::move(contentType);
     return r;
+}
+
+HttpTestServer::Response HttpTestServer::Response::File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("no file to serve at " + path);
+    std::string body(std::istreambuf_iterator<char>(in), {});
+    return Text(200, std::move(body), path.ends_with(".png") ? "image/png" : "text/plain");
 }
 
 struct HttpTestServer::Impl {

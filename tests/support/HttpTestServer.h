@@ -61,6 +61,9 @@ public:
         Action action = Action::Respond;
 
         static Response Text(int status, std::string body, std::string contentType = "text/plain");
+        // 200 with the file's bytes, read now (a missing file throws here, in the test, not on the
+        // server thread); "image/png" for a .png, "text/plain" otherwise.
+        static Response File(const std::string& path);
         static Response Stall() { return Response{.action = Action::Stall}; }
         static Response Drop() { return Response{.action = Action::Drop}; }
     };

@@ -249,6 +249,12 @@ void ScreenDriver::Release() {
     m_Frames.Step();
 }
 
+void ScreenDriver::MoveTo(Vector2 screenPoint) {
+    m_PointerAt = screenPoint;
+    EventSystem::Current().PointerMove(screenPoint);
+    m_Frames.Step();
+}
+
 ScreenDriver::TapResult ScreenDriver::Hold(std::string_view path, double seconds) {
     TapResult r = Press(path);
     if (!r.ok) return r;

@@ -42,6 +42,8 @@ public:
     TapResult Press(std::string_view path);
     TapResult Press(Engine::Vector2 screenPoint);
     void Release();
+    // Moves the pointer (held or not) to a screen point, one frame; a later Release lifts it there.
+    void MoveTo(Engine::Vector2 screenPoint);
     // Presses, keeps the pointer down for `seconds`, releases.
     TapResult Hold(std::string_view path, double seconds);
     // Presses at `from`, moves to `to` over `seconds` (a move every frame), releases.

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "board/FeedBackDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "services/AccountDeleteDialog.h"
@@ -156,10 +157,10 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, SyncDataDialogUI, DataUpdateDialog, DataUpdateFailDialog,
-                                   LoginSuccessDialog, NewPlayerLoginSuccessDialog, LogoutConfirmDialog,
-                                   DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog, AccountLoadDialog,
-                                   AccountDeleteFailDialog>;
+                                   PromoteVideoDialog, FeedBackDialog, SyncDataDialogUI, DataUpdateDialog,
+                                   DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
+                                   LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
+                                   AccountLoadDialog, AccountDeleteFailDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
