@@ -90,19 +90,21 @@ void SDKMgr::OnPushToken(const std::string& token) {
 }
 
 void SDKMgr::OnPushMessage(const Engine::Json& data) {
-    if (!data.is_object()) {
-        Engine::Log::Warning("push: a data message that is not an object was ignored");
-        return;
-    }
-    auto it = data.find("Refresh");
-    if (it == data.end()) return;
-    if (!it->is_string()) {
-        Engine::Log::Warning("push: a \"Refresh\" value that is not text was ignored");
-        return;
-    }
-    std::string value = it->get<std::string>();
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (value == "true") OnMain([] { SetForceRefreshConfig(true); });
+    OnMain([data] {
+        if (!data.is_object()) {
+            Engine::Log::Warning("push: a data message that is not an object was ignored");
+            return;
+        }
+        auto it = data.find("Refresh");
+        if (it == data.end()) return;
+        if (!it->is_string()) {
+            Engine::Log::Warning("push: a \"Refresh\" value that is not text was ignored");
+            return;
+        }
+        std::string value = it->get<std::string>();
+        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (value == "true") SetForceRefreshConfig(true);
+    });
 }
 
 // ---- dependency check and user ids ---------------------------------------------------------------
@@ -137,7 +139,7 @@ void SDKMgr::InitAttribution() {
 }
 
 void SDKMgr::OnAttribution(const Platform::AttributionRecord& record) {
-    // Kept at once (the reporter may read it from its own row), reported on the main thread.
+    // Kept and reported on the main thread, where the reporter reads it.
     OnMain([record] {
         attributionInfo = record;
         ReportAttribution(record);

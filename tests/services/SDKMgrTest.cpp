@@ -11,6 +11,7 @@
 #include "framework/SceneMgr.h"
 #include "platform/Settings.h"
 #include "services/FBMgr.h"
+#include "services/GoogleMgr.h"
 #include "services/SDKMgr.h"
 #include "support/GameHarness.h"
 #include "support/RowCollector.h"
@@ -228,4 +229,26 @@ TEST_F(SDKMgrTest, AProfileErrorIsRepeatedOnceAndAnExpiredTokenRefreshed) {
     FBMgr::GetPlayerInfo();  // a picture of the wrong type
     EXPECT_EQ(Framework::DataMgr::PlayerImageUrl(), std::nullopt);
     EXPECT_TRUE(harness.Logs().Contains(Engine::LogType::Warning, "the picture has no address"));
+}
+
+TEST_F(SDKMgrTest, TheGameServicesSignInGoesOnOnlyOnASuccessWithAnId) {
+    Boot();
+    auto& gs = *harness.Fakes().gameServices;
+    struct Case {
+        bool success;
+        std::optional<std::string> id;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {true, "gs-1", "gs-1"},
+        {false, "gs-1", std::nullopt},
+        {true, std::nullopt, std::nullopt},
+        {true, "", std::nullopt},
+    };
+    for (auto& c : cases) {
+        gs.success = c.success;
+        gs.playerId = c.id;
+        std::optional<std::string> got = "unset";
+        GoogleMgr::GoogleLogin([&](std::optional<std::string> id) { got = id; });
+        EXPECT_EQ(got, c.expected) << c.success << " " << c.id.value_or("none");
+    }
 }
