@@ -217,3 +217,38 @@ TEST_F(AccountLinkTest, LogoutUnlinksAndReportsWithoutTheLoginId) {
     EXPECT_TRUE((*it)["login_id"].is_null());
     EXPECT_TRUE(cloud->Peek(DataMgr::_dbName, "fb-user-1")) << "the cloud document is left alone";
 }
+
+TEST_F(AccountLinkTest, AtStartUpAFailedUploadOfTheDeviceCopyKeepsTheChooserForAnotherTry) {
+    local.PlatformType = LoginPlatform::Facebook;
+    local.PlatformId = "fb-user-1";
+    Framework::OnlineData other;
+    other.DataVersion = 9;
+    other.CurrentCityLevelList = {1, 2};  // the same highest level: the cloud is starred
+    PutCloud(other);
+    Framework::SaveUtil::SaveToJSON(DataMgr::SaveKey, local);
+    ASSERT_TRUE(harness.BootGame());
+    ASSERT_TRUE(harness.RunUntilScene<HomeScene>());
+    ASSERT_TRUE(WaitOpen<DataUpdateDialog>(8));
+    EXPECT_EQ(UIMgr::Get<DataUpdateDialog>()->updateType, DataUpdateType::OPENAPP);
+    EXPECT_TRUE(harness.IsActive("DataUpdateDialog/Content/DataLayout/Item4/Cloud/Img_UI"));
+    EXPECT_FALSE(harness.IsActive("DataUpdateDialog/Content/DataLayout/Item4/Local/Img_UI"));
+
+    TapOrFail("DataUpdateDialog/Content/BtnLocal/BtnPress");
+    cloud->FailNext(LocalCloudStore::Op::SetMerge, LocalCloudStore::Failure::Fail);
+    TapOrFail("DataUpdateDialog/Content/reconfirm/Ani/BtnConfirm/BtnPress");
+    ASSERT_TRUE(WaitOpen<DataUpdateFailDialog>());
+    EXPECT_EQ(harness.Text("DataUpdateFailDialog/Content/Title"), "Sync Data Failed");
+    EXPECT_EQ(harness.Text("DataUpdateFailDialog/Content/Message"), "Upload data failed, please try again.");
+    EXPECT_EQ(UIMgr::Count<DataUpdateDialog>(), 1) << "the chooser stays";
+    TapOrFail("DataUpdateFailDialog/Content/OKBtn/BtnPress");
+    harness.RunFor(0.5);
+    EXPECT_EQ(UIMgr::Count<SyncDataDialogUI>(), 0) << "no connect window after a start-up failure";
+
+    TapOrFail("DataUpdateDialog/Content/reconfirm/Ani/BtnConfirm/BtnPress");
+    ASSERT_TRUE(harness.RunUntil([] { return UIMgr::Count<DataUpdateDialog>() == 0; }, 5));
+    EXPECT_GT(DataMgr::DataVersion(), 5) << "the device copy was uploaded";
+    ASSERT_TRUE(collector.WaitForRows("SyncInfo", 1));
+    auto sync = collector.Rows("SyncInfo")[0];
+    EXPECT_EQ(sync["sync_type"], "OPENAPP");
+    EXPECT_EQ(sync["data_choice"], "LOCAL");
+}
