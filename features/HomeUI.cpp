@@ -23,6 +23,8 @@
 #include "modes/WorldComingSoon.h"
 #include "services/BQReport.h"
 #include "services/ReportMgr.h"
+#include "services/LoginSuccessDialog.h"
+#include "services/NewPlayerLoginSuccessDialog.h"
 #include "services/SyncDataDialogUI.h"
 
 namespace {
@@ -72,11 +74,21 @@ void HomeUI::Initialise() {
         t->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower)));
     if (auto* t = m_LevelText.Get()) t->SetText("Level " + std::to_string(Framework::DataMgr::GameCurLevelId()));
     SetActive(m_AccountHolder, false);
+    ShowLoginNotice();
     EmailSystem::Instance().SetEmailRedPoint(m_SettingBadge.Get());
     SetActive(m_EmailHolder, EmailSystem::Instance().CheckRedPoint());
     SetActive(m_DailyHolder, false);
     (void)CheckDaily();
     SetActive(m_DailyHolder, false);
+}
+
+void HomeUI::ShowLoginNotice() {
+    if (!m_World || m_World->loginState == 0) return;
+    if (m_World->loginState == 2)
+        Framework::UIMgr::Open<LoginSuccessDialog>();
+    else if (m_World->loginState == 1)
+        Framework::UIMgr::Open<NewPlayerLoginSuccessDialog>();
+    m_World->loginState = 0;
 }
 
 // ---- buttons -------------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ public:
 private:
     void Bind();
     void Initialise();
+    // The notice of a login that just linked an account (the world's login state), once.
+    void ShowLoginNotice();
     void OnSettingBtnClick();
     void OnEmailBtnClick();
     void OnAccountBtnClick();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "devoptions/DevOptions.h"
 #include "engine/assets/Assets.h"
 #include "board/BoardComponents.h"
 #include "modes/ModesComponents.h"
@@ -147,6 +148,7 @@ Engine::Task<void> Main::InitGameAsync() {
         co_return;
     }
     AfterDataAndConfigInit();
+    DevOptions::Init();
     co_await Engine::Delay(1000);
     LoadingUI::SetProgress(1, 0, false);
 

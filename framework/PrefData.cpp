@@ -1,8 +1,41 @@
 #include "framework/PrefData.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
 
 namespace Framework {
+
+namespace {
+struct LiveValues {
+    std::mutex mutex;
+    std::set<LivePrefValue*> values;
+};
+// Never destroyed: values held by statics go at exit in an order that is not ours.
+LiveValues& Live() {
+    static auto* live = new LiveValues();
+    return *live;
+}
+}  // namespace
+
+LivePrefValue::LivePrefValue() {
+    std::lock_guard lock(Live().mutex);
+    Live().values.insert(this);
+}
+
+LivePrefValue::~LivePrefValue() {
+    std::lock_guard lock(Live().mutex);
+    Live().values.erase(this);
+}
+
+void LivePrefValue::ResetAllToDefaults() {
+    std::vector<LivePrefValue*> values;
+    {
+        std::lock_guard lock(Live().mutex);
+        values.assign(Live().values.begin(), Live().values.end());
+    }
+    for (auto* v : values) v->ResetToDefault();
+}
 
 StringArrayPrefData::StringArrayPrefData(std::string key, std::optional<std::string> defVal)
     : StringPrefData(std::move(key), std::move(defVal)) {

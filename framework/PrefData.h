@@ -15,11 +15,27 @@
 
 namespace Framework {
 
+// Every live preference value, so that a wipe of the store can reset them all. NOTE: a wipe that
+// deleted the keys alone would leave the held values, and the next assignment (a counter's
+// increment, a save at quit) would write the old account's values back.
+class LivePrefValue {
+public:
+    // Every live value back to its default, without writing the store.
+    static void ResetAllToDefaults();
+
+protected:
+    LivePrefValue();
+    virtual ~LivePrefValue();
+    LivePrefValue(const LivePrefValue&) = delete;
+    LivePrefValue& operator=(const LivePrefValue&) = delete;
+    virtual void ResetToDefault() = 0;
+};
+
 // A typed value bound to one preference key. The store is read once, when the value is created;
 // every later read returns the held value. Assignment writes the store first (by the variant's
 // rule) and then changes the held value. Values are bound to their key for life: not copyable.
 template <class T>
-class PrefData {
+class PrefData : public LivePrefValue {
 public:
     using ValueType = T;
 
@@ -61,9 +77,17 @@ protected:
     explicit PrefData(std::string key) : m_Key(std::move(key)) {}
     // Called from the variant's constructor, where Get dispatches to the variant.
     void Load(const T& defVal) {
+        m_Default = defVal;
         m_Data = Get(m_Key, defVal);
         m_LastData = m_Data;
     }
+    void ResetToDefault() override {
+        m_Data = m_Default;
+        m_LastData = m_Default;
+        OnReset();
+    }
+    // After a reset (the held value changed without an assignment).
+    virtual void OnReset() {}
 
     virtual void OnValueChanged() { ValueChanged(); }
     virtual T Get(std::string_view key, const T& defVal) const = 0;
@@ -72,6 +96,7 @@ protected:
     std::string m_Key;
     T m_Data{};
     T m_LastData{};
+    T m_Default{};
 };
 
 class IntPrefData final : public PrefData<int> {
@@ -179,6 +204,7 @@ public:
 
 protected:
     void OnValueChanged() override;
+    void OnReset() override { Parse(); }
 
 private:
     void Parse();
@@ -231,6 +257,7 @@ protected:
         Bind();
         PrefData<T>::OnValueChanged();
     }
+    void OnReset() override { Bind(); }
 
 private:
     void Bind() {

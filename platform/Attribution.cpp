@@ -51,6 +51,27 @@ Engine::Json Attribution::ToJson(const AdRevenueRecord& r) {
     return j;
 }
 
+namespace {
+Engine::Json StartJson(const AttributionStart& start) {
+    return Engine::Json{{"appToken", start.appToken},
+                        {"environment", start.environment == AttributionEnvironment::Production ? "production" : "sandbox"},
+                        {"verboseLog", start.verboseLog}};
+}
+}  // namespace
+
+void RecordingAttribution::Start(AttributionStart start) {
+    m_Recorder->Add({"attribution", "Start", StartJson(start)});
+    m_Start = std::move(start);
+}
+
+void RecordingAttribution::DeliverAttribution(const AttributionRecord& record) {
+    if (m_Start.onAttribution) std::thread([&] { m_Start.onAttribution(record); }).join();
+}
+
+void RecordingAttribution::DeliverSession(const Engine::Json& answer) {
+    if (m_Start.onSessionSuccess) std::thread([&] { m_Start.onSessionSuccess(answer); }).join();
+}
+
 void RecordingAttribution::TrackEvent(const AttributionEvent& event) {
     m_Recorder->Add({"attribution", "TrackEvent", ToJson(event)});
 }
@@ -62,6 +83,21 @@ void RecordingAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
 DesktopAttribution::DesktopAttribution(std::shared_ptr<SdkEventFile> file) : m_File(std::move(file)) {
     Engine::Log::Message("Online services: install attribution started (desktop stand-in; events go to " +
                          m_File->Path() + ")");
+}
+
+DesktopAttribution::~DesktopAttribution() {
+    if (m_Worker.joinable()) m_Worker.join();
+}
+
+void DesktopAttribution::Start(AttributionStart start) {
+    m_File->Append({"attribution", "Start", StartJson(start)});
+    if (m_Worker.joinable() || !start.onAttribution) return;
+    m_Worker = std::thread([callback = std::move(start.onAttribution)] {
+        AttributionRecord organic;
+        organic.network = "Organic";
+        organic.trackerName = "Organic";
+        callback(organic);
+    });
 }
 
 void DesktopAttribution::TrackEvent(const AttributionEvent& event) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/SdkEvents.h"
 
@@ -40,10 +42,24 @@ struct AttributionRecord {
     std::optional<std::string> fbInstallReferrer;
 };
 
-// The install-attribution service: events by token and ad-revenue records.
+enum class AttributionEnvironment { Production, Sandbox };
+
+// How the attribution service is started. NOTE: both callbacks may run on the service's thread.
+struct AttributionStart {
+    std::string appToken;
+    AttributionEnvironment environment = AttributionEnvironment::Production;
+    bool verboseLog = false;
+    std::function<void(const AttributionRecord&)> onAttribution;
+    // Each app start the service recorded; the answer's entries as a JSON object.
+    std::function<void(const Engine::Json&)> onSessionSuccess;
+};
+
+// The install-attribution service: its start with the attribution callbacks, events by token and
+// ad-revenue records.
 class Attribution {
 public:
     virtual ~Attribution() = default;
+    virtual void Start(AttributionStart start) { (void)start; }
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
 
@@ -59,22 +75,33 @@ public:
 class RecordingAttribution final : public Attribution {
 public:
     explicit RecordingAttribution(std::shared_ptr<SdkCallRecorder> recorder) : m_Recorder(std::move(recorder)) {}
+    // Recorded as "Start" with the app token, the environment and the log switch.
+    void Start(AttributionStart start) override;
     void TrackEvent(const AttributionEvent& event) override;
     void TrackAdRevenue(const AdRevenueRecord& record) override;
 
+    // Calls the attribution callback on a worker thread, joined before it returns.
+    void DeliverAttribution(const AttributionRecord& record);
+    void DeliverSession(const Engine::Json& answer);
+
 private:
     std::shared_ptr<SdkCallRecorder> m_Recorder;
+    AttributionStart m_Start;
 };
 
-// The desktop's stand-in: appends each call to the shared event file.
+// The desktop's stand-in: appends each call to the shared event file; once started it delivers one
+// organic attribution record from a worker thread.
 class DesktopAttribution final : public Attribution {
 public:
     explicit DesktopAttribution(std::shared_ptr<SdkEventFile> file);
+    ~DesktopAttribution() override;
+    void Start(AttributionStart start) override;
     void TrackEvent(const AttributionEvent& event) override;
     void TrackAdRevenue(const AdRevenueRecord& record) override;
 
 private:
     std::shared_ptr<SdkEventFile> m_File;
+    std::thread m_Worker;
 };
 
 // Installs the three desktop stand-ins, sharing one event file ("sdk_events.log" in folder).

@@ -7,10 +7,13 @@
 #include "platform/Attribution.h"
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
+#include "platform/DevPanel.h"
 #include "platform/LocalNotifications.h"
 #include "platform/NativeDevice.h"
+#include "platform/PushMessaging.h"
 #include "platform/RemoteConfigStandIn.h"
 #include "platform/Settings.h"
+#include "platform/SocialNetwork.h"
 #include "platform/StoreService.h"
 
 namespace Platform {
@@ -27,6 +30,9 @@ void InstallDesktopStandIns(const std::string& dataFolder) {
     LocalNotifications::Install(std::make_unique<DesktopLocalNotifications>(dataFolder));
     AdMediation::Install(std::make_unique<AdMediationStandIn>());
     StoreService::Install(std::make_unique<StoreStandIn>(folder));
+    SocialNetwork::Install(std::make_unique<DesktopSocialNetwork>(dataFolder));
+    PushMessaging::Install(std::make_unique<DesktopPushMessaging>());
+    DevPanel::Install(std::make_unique<DesktopDevPanel>());
     // The loopback collector (tools/collector) writes its CA file into the data folder; the game
     // trusts it besides the system's roots, with every check still on.
     if (Settings::Has("ExtraCaFile")) {

@@ -1,5 +1,7 @@
 #include "platform/ProductAnalytics.h"
 
+#include <thread>
+
 #include "engine/runtime/Log.h"
 
 namespace Platform {
@@ -18,6 +20,17 @@ std::unique_ptr<ProductAnalytics>& Slot() {
 
 }  // namespace
 
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available: return "Available";
+        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
 ProductAnalytics& ProductAnalytics::Get() { return *Slot(); }
 
 void ProductAnalytics::Install(std::unique_ptr<ProductAnalytics> service) {
@@ -35,6 +48,27 @@ Engine::Json ProductAnalytics::ToJson(std::string_view name, const std::vector<A
 
 void RecordingProductAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     m_Recorder->Add({"analytics", "LogEvent", ToJson(name, parameters)});
+}
+
+void RecordingProductAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    m_Recorder->Add({"analytics-control", "SetCollection", Engine::Json{{"enabled", enabled}}});
+}
+
+void RecordingProductAnalytics::SetUserId(std::string_view id) {
+    m_Recorder->Add({"analytics-control", "SetUserId", Engine::Json{{"id", id}}});
+}
+
+void RecordingProductAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    m_Recorder->Add({"analytics-control", "CheckDependencies", Engine::Json::object()});
+    if (done) std::thread([&, status = dependencyStatus] { done(status); }).join();
+}
+
+void DesktopProductAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    m_File->Append({"analytics-control", "SetCollection", Engine::Json{{"enabled", enabled}}});
+}
+
+void DesktopProductAnalytics::SetUserId(std::string_view id) {
+    m_File->Append({"analytics-control", "SetUserId", Engine::Json{{"id", id}}});
 }
 
 DesktopProductAnalytics::DesktopProductAnalytics(std::shared_ptr<SdkEventFile> file) : m_File(std::move(file)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +18,23 @@ struct AnalyticsParameter {
     std::variant<int64_t, double, std::string> value;
 };
 
-// The product-analytics service: named events with typed parameters. The standard event and
-// parameter names are the service's own; the game uses the constants below for them.
+// What the check of the analytics and crash services' platform dependencies found.
+enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+const char* DependencyStatusName(DependencyStatus status);
+
+// The product-analytics service: named events with typed parameters, the collection switch, the
+// user id and the dependency check. The standard event and parameter names are the service's own;
+// the game uses the constants below for them.
 class ProductAnalytics {
 public:
     virtual ~ProductAnalytics() = default;
     virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) { (void)enabled; }
+    virtual void SetUserId(std::string_view id) { (void)id; }
+    // NOTE: done may run on the service's thread.
+    virtual void CheckDependencies(std::function<void(DependencyStatus)> done) {
+        if (done) done(DependencyStatus::Available);
+    }
 
     // The process-wide service; one that drops every event until the application installs another.
     static ProductAnalytics& Get();
@@ -67,6 +79,13 @@ class RecordingProductAnalytics final : public ProductAnalytics {
 public:
     explicit RecordingProductAnalytics(std::shared_ptr<SdkCallRecorder> recorder) : m_Recorder(std::move(recorder)) {}
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+    // Recorded (service "analytics-control") as "SetCollection", "SetUserId" and "CheckDependencies".
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetUserId(std::string_view id) override;
+    // Answers dependencyStatus from a worker thread, joined before it returns.
+    void CheckDependencies(std::function<void(DependencyStatus)> done) override;
+
+    DependencyStatus dependencyStatus = DependencyStatus::Available;
 
 private:
     std::shared_ptr<SdkCallRecorder> m_Recorder;
@@ -77,6 +96,8 @@ class DesktopProductAnalytics final : public ProductAnalytics {
 public:
     explicit DesktopProductAnalytics(std::shared_ptr<SdkEventFile> file);
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetUserId(std::string_view id) override;
 
 private:
     std::shared_ptr<SdkEventFile> m_File;

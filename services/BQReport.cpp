@@ -491,9 +491,11 @@ void BQReport::WordFeedbackInfo(const std::string& feedback_type, const std::str
          BQRows::WordFeedbackInfo(Header(), Position(), feedback_type, PlayingVersion(levelId), question_id));
 }
 
-void BQReport::AccountDeletion() {
-    Send("AccountDeletion", BQRows::AccountDeletion(Header(), CurrentMaxLevel(), UtcTime()));
-}
+void BQReport::AccountDeletion() { SendAccountDeletion(AccountDeletionRow()); }
+
+Json BQReport::AccountDeletionRow() { return BQRows::AccountDeletion(Header(), CurrentMaxLevel(), UtcTime()); }
+
+void BQReport::SendAccountDeletion(Json row) { Send("AccountDeletion", std::move(row)); }
 
 void BQReport::LogWrongWords(int questionId, const std::string& answer, const std::optional<std::string>& wrongWord) {
     Send("WrongWords", BQRows::WrongWords(Header(), World() ? World()->currentLevelID : 0, questionId, answer,

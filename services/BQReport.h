@@ -89,6 +89,9 @@ public:
                          const std::string& data_choice);
     static void WordFeedbackInfo(const std::string& feedback_type, const std::string& question_id, int levelId);
     static void AccountDeletion();
+    // The deletion row as it stands now (with the linked account's identity), to send later.
+    static Engine::Json AccountDeletionRow();
+    static void SendAccountDeletion(Engine::Json row);
     static void LogWrongWords(int questionId, const std::string& answer, const std::optional<std::string>& wrongWord);
     static void FirstWordGuide(int guideStep, const std::string& eventName);
     // A word's text: "" for none, the answer of a horizontal word, else its vertical group's answer.

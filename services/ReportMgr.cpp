@@ -1,4 +1,5 @@
 #include "services/ReportMgr.h"
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -415,3 +416,7 @@ float ReportMgr::AdLTVValue() { return S().adLTV; }
 float ReportMgr::LTVValue() { return S().LTV; }
 float ReportMgr::FbadPurchase() { return S().fbadPurchase; }
 float ReportMgr::TotalAdsRevenue() { return S().adImpression[3]; }
+
+Framework::FloatPrefData& ReportMgr::adLTV() { return S().adLTV; }
+Framework::FloatPrefData& ReportMgr::adLTV_OneDay_Value() { return S().adLTV_OneDay_Value; }
+Framework::FloatPrefData& ReportMgr::AdImpressionLTV(int index) { return S().adImpression[std::clamp(index, 0, 3)]; }

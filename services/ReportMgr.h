@@ -13,6 +13,10 @@
 // Events to the product-analytics, social-network and install-attribution services, and the
 // milestone counters whose crossings, while the installation is young, send named events to all
 // three. The rules live in Milestones; this class keeps the stored counters and sends.
+namespace Framework {
+class FloatPrefData;
+}
+
 class ReportMgr {
 public:
     // ---- forwarding events
@@ -109,4 +113,9 @@ public:
     static float LTVValue();
     static float FbadPurchase();
     static float TotalAdsRevenue();
+    // The stored revenue totals themselves, read and written by the developer options: lifetime ad
+    // revenue, today's, and the ad-impression totals (0 rewarded, 1 interstitial, 2 banner, 3 all).
+    static Framework::FloatPrefData& adLTV();
+    static Framework::FloatPrefData& adLTV_OneDay_Value();
+    static Framework::FloatPrefData& AdImpressionLTV(int index);
 };

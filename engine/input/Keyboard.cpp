@@ -17,6 +17,8 @@ struct State {
     std::bitset<kKeys> held, down, up;
     std::vector<std::pair<Key, bool>> pending;
     Signal<Key> onDown, onUp;
+    std::vector<std::string> typed;
+    Signal<const std::string&> onText;
     bool hooked = false;
 };
 
@@ -38,12 +40,21 @@ void Keyboard::Release(Key key) {
     if (key != Key::Unknown && key != Key::Count) S().pending.emplace_back(key, false);
 }
 
+void Keyboard::TypeText(std::string_view utf8) {
+    if (!utf8.empty()) S().typed.emplace_back(utf8);
+}
+
+Signal<const std::string&>& Keyboard::OnTextInput() { return S().onText; }
+
 void Keyboard::ProcessPending() {
     auto& s = S();
     s.down.reset();
     s.up.reset();
     auto batch = std::move(s.pending);
     s.pending.clear();
+    auto typed = std::move(s.typed);
+    s.typed.clear();
+    for (const auto& text : typed) s.onText.Invoke(text);
     for (auto [key, press] : batch) {
         const size_t i = size_t(key);
         if (press) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/runtime/Delegate.h"
@@ -34,6 +35,10 @@ public:
 
     static Signal<Key>& OnKeyDown();
     static Signal<Key>& OnKeyUp();
+
+    // Typed text (UTF-8, as the platform composed it), raised in the same input stage as the keys.
+    static void TypeText(std::string_view utf8);
+    static Signal<const std::string&>& OnTextInput();
 
     // "A", "a", "0", "Space", "Enter", "Backspace", "Escape", "Left", "F1", ...; Unknown otherwise.
     static Key FromName(std::string_view name);

@@ -50,6 +50,7 @@ std::unique_ptr<Backend> Backend::Start(const BackendOptions& options, std::stri
         if (k.down) Keyboard::Press(key);
         else Keyboard::Release(key);
     };
+    b->m_Events->onText = [](const char* utf8) { Keyboard::TypeText(utf8); };
     b->m_Events->onResize = [](int w, int h) { Screen::SetResolution(w, h); };
     b->m_Events->onExpose = [self] { self->Invalidate(); };
     if (const char* log = std::getenv("CLUEWAY_FRAME_LOG"); log && *log) {

@@ -63,6 +63,9 @@ void EventPump::Handle(const SDL_Event& e) {
         case SDL_KEYUP:
             if (onKey) onKey(KeyEvent{e.type == SDL_KEYDOWN, e.key.repeat != 0, e.key.keysym.sym});
             break;
+        case SDL_TEXTINPUT:
+            if (onText) onText(e.text.text);
+            break;
         default: break;
     }
 }

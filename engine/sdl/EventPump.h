@@ -31,6 +31,8 @@ public:
 
     std::function<void(const PointerEvent&)> onPointer;
     std::function<void(const KeyEvent&)> onKey;
+    // Composed text of a text-input event (UTF-8).
+    std::function<void(const char* utf8)> onText;
     // The output size changed (window resized); the video has already re-read it.
     std::function<void(int width, int height)> onResize;
     // What the window showed was lost or must be shown again (exposed, restored, resized).

@@ -51,7 +51,24 @@ std::optional<FontFiles> FromFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::string FontLibrary::DiscoverFallback() {
+    std::error_code ec;
+    if (const char* env = std::getenv(kFallbackVariable); env && *env)
+        if (fs::is_regular_file(env, ec)) return env;
+    for (const char* f : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+                          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
+        if (fs::is_regular_file(f, ec)) return f;
+    return {};
+}
+
 std::optional<FontFiles> FontLibrary::Discover(std::string_view choice, std::string* error) {
+    auto found = DiscoverFamily(choice, error);
+    if (found) found->fallback = DiscoverFallback();
+    return found;
+}
+
+std::optional<FontFiles> FontLibrary::DiscoverFamily(std::string_view choice, std::string* error) {
     std::string wanted(choice);
     if (wanted.empty())
         if (const char* env = std::getenv(kFontVariable)) wanted = env;
@@ -107,6 +124,36 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
     TTF_Font* raw = font.get();
     m_Fonts.emplace(key, std::move(font));  // a failure is kept too, so it is reported once
     return raw;
+}
+
+TTF_Font* FontLibrary::GetFallback(int pixelSize, bool bold, bool italic) {
+    if (m_Files.fallback.empty()) return nullptr;
+    if (pixelSize < 1) pixelSize = 1;
+    auto key = std::make_tuple(pixelSize, bold, italic);
+    if (auto it = m_Fallbacks.find(key); it != m_Fallbacks.end()) return it->second.get();
+    FontPtr font;
+    if (const auto* bytes = Bytes(m_Files.fallback))
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize));
+    if (!font)
+        Log::Error("could not open the fallback font " + m_Files.fallback + ": " + TTF_GetError());
+    else if (bold || italic)
+        TTF_SetFontStyle(font.get(), (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    TTF_Font* raw = font.get();
+    m_Fallbacks.emplace(key, std::move(font));
+    return raw;
+}
+
+bool FontLibrary::NeedsFallback(char32_t cp) {
+    if (cp < 0x80 || m_Files.fallback.empty()) return false;
+    auto it = m_NeedsFallback.find(cp);
+    if (it != m_NeedsFallback.end()) return it->second;
+    constexpr int kProbeSize = 32;
+    TTF_Font* primary = Get(kProbeSize);
+    TTF_Font* fallback = GetFallback(kProbeSize);
+    bool needs = fallback && !(primary && TTF_GlyphIsProvided32(primary, uint32_t(cp))) &&
+                 TTF_GlyphIsProvided32(fallback, uint32_t(cp));
+    m_NeedsFallback.emplace(cp, needs);
+    return needs;
 }
 
 }  // namespace Engine::Sdl

@@ -15,6 +15,8 @@ namespace Engine::Sdl {
 // SDL_ttf then emboldens or slants.
 struct FontFiles {
     std::string regular, bold, italic, boldItalic;
+    // Drawn for characters the family lacks (Chinese labels); empty when none is installed.
+    std::string fallback;
 };
 
 // Finds the game's font and keeps one open TTF_Font per face and pixel size.
@@ -24,6 +26,10 @@ public:
     // a folder holding a DejaVu-like family.
     static constexpr const char* kFontVariable = "CLUEWAY_FONT";
     static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";
+    // The fallback for characters the family lacks: $CLUEWAY_FALLBACK_FONT, else the first of the
+    // CJK fonts that Debian installs (fonts-wqy-microhei first).
+    static constexpr const char* kFallbackVariable = "CLUEWAY_FALLBACK_FONT";
+    static std::string DiscoverFallback();
 
     // Looks in `choice` when given, else $CLUEWAY_FONT, else the default DejaVu folder. Returns none
     // with the reason in *error when no readable font is found.
@@ -33,10 +39,15 @@ public:
 
     // Null (logged once per face and size) when the file cannot be opened.
     TTF_Font* Get(int pixelSize, bool bold = false, bool italic = false);
+    // The fallback face at that size; null without a fallback.
+    TTF_Font* GetFallback(int pixelSize, bool bold = false, bool italic = false);
+    // Whether a character is drawn with the fallback: the family lacks it and the fallback has it.
+    bool NeedsFallback(char32_t cp);
     const FontFiles& Files() const { return m_Files; }
     size_t OpenCount() const { return m_Fonts.size(); }
 
 private:
+    static std::optional<FontFiles> DiscoverFamily(std::string_view choice, std::string* error);
     // The file's bytes, read once: FreeType then reads glyphs from memory instead of seeking in
     // the file for each (thousands of system calls when a screen's text is first laid out).
     const std::vector<unsigned char>* Bytes(const std::string& file);
@@ -45,6 +56,8 @@ private:
     // Before the fonts: they read from these until they close.
     std::map<std::string, std::vector<unsigned char>> m_Bytes;
     std::map<std::tuple<int, bool, bool>, FontPtr> m_Fonts;
+    std::map<std::tuple<int, bool, bool>, FontPtr> m_Fallbacks;
+    std::map<char32_t, bool> m_NeedsFallback;
 };
 
 }  // namespace Engine::Sdl

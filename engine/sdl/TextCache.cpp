@@ -2,18 +2,18 @@
 
 namespace Engine::Sdl {
 
-TextCache::Run TextCache::Get(std::string_view utf8, int pixelSize, bool bold, bool italic) {
+TextCache::Run TextCache::Get(std::string_view utf8, int pixelSize, bool bold, bool italic, bool fallback) {
     if (utf8.empty()) return {};
     std::string key;
     key.reserve(utf8.size() + 8);
-    key += char('0' + (bold ? 1 : 0) + (italic ? 2 : 0));
+    key += char('0' + (bold ? 1 : 0) + (italic ? 2 : 0) + (fallback ? 4 : 0));
     key += std::to_string(pixelSize);
     key += '|';
     key += utf8;
     auto it = m_Runs.find(key);
     if (it == m_Runs.end()) {
         Entry e;
-        if (TTF_Font* font = m_Fonts.Get(pixelSize, bold, italic)) {
+        if (TTF_Font* font = fallback ? m_Fonts.GetFallback(pixelSize, bold, italic) : m_Fonts.Get(pixelSize, bold, italic)) {
             std::string text(utf8);
             SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (s) {

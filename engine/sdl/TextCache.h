@@ -22,7 +22,8 @@ public:
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : m_Renderer(renderer), m_Fonts(fonts) {}
 
-    Run Get(std::string_view utf8, int pixelSize, bool bold, bool italic);
+    // fallback: drawn with the library's fallback face (characters the family lacks).
+    Run Get(std::string_view utf8, int pixelSize, bool bold, bool italic, bool fallback = false);
     // Ends a frame: drops runs not used in the last `keepFrames` frames.
     void EndFrame(int keepFrames = 120);
 

@@ -17,7 +17,8 @@ float TtfFontMetrics::Advance(char32_t cp, float size, bool bold) const {
     auto it = m_Advances.find(key);
     if (it == m_Advances.end()) {
         float unit = m_Fallback;
-        if (TTF_Font* f = m_Fonts.Get(kReferenceSize, bold)) {
+        TTF_Font* f = m_Fonts.NeedsFallback(cp) ? m_Fonts.GetFallback(kReferenceSize, bold) : m_Fonts.Get(kReferenceSize, bold);
+        if (f) {
             int advance = 0;
             // A character the font lacks is drawn as its missing-glyph box, which has an advance too.
             if (TTF_GlyphMetrics32(f, uint32_t(cp), nullptr, nullptr, nullptr, nullptr, &advance) == 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 
 namespace Engine::Sdl {
@@ -299,16 +300,34 @@ void UiRenderer::DrawText(const DrawCommand& cmd) {
         }
         const int px = int(std::lround(run.size * sy));
         if (px < 1 || run.text.empty()) continue;
-        TextCache::Run tex = m_Texts.Get(run.text, px, run.bold, run.italic);
-        if (!tex.texture) continue;
+        // Pieces of one face each: characters the family lacks come from the fallback face, on the
+        // same baseline.
         TTF_Font* font = m_Fonts.Get(px, run.bold, run.italic);
         const float ascent = font ? float(TTF_FontAscent(font)) / sy : run.size * 0.95f;
-        // The rendered run keeps its own pixel size; the layout decided only where it starts.
-        const float left = run.x, top = run.baseline + ascent;
-        const float w = float(tex.width) / sx, h = float(tex.height) / sy;
-        FramePoint corners[4] = {ToFrame(cmd.transform, left, top), ToFrame(cmd.transform, left + w, top),
-                                 ToFrame(cmd.transform, left + w, top - h), ToFrame(cmd.transform, left, top - h)};
-        m_Batch.Quad(tex.texture, corners, 0, 0, 1, 1, ToSdl(rc));
+        float left = run.x;
+        size_t i = 0;
+        while (i < run.text.size()) {
+            size_t start = i, probe = i;
+            const bool fallback = m_Fonts.NeedsFallback(Utf8::Next(run.text, probe));
+            i = probe;
+            while (i < run.text.size()) {
+                size_t next = i;
+                if (m_Fonts.NeedsFallback(Utf8::Next(run.text, next)) != fallback) break;
+                i = next;
+            }
+            TextCache::Run tex = m_Texts.Get(std::string_view(run.text).substr(start, i - start), px, run.bold,
+                                             run.italic, fallback);
+            if (!tex.texture) continue;
+            TTF_Font* face = fallback ? m_Fonts.GetFallback(px, run.bold, run.italic) : font;
+            const float faceAscent = face ? float(TTF_FontAscent(face)) / sy : ascent;
+            // The rendered run keeps its own pixel size; the layout decided only where it starts.
+            const float top = run.baseline + faceAscent;
+            const float w = float(tex.width) / sx, h = float(tex.height) / sy;
+            FramePoint corners[4] = {ToFrame(cmd.transform, left, top), ToFrame(cmd.transform, left + w, top),
+                                     ToFrame(cmd.transform, left + w, top - h), ToFrame(cmd.transform, left, top - h)};
+            m_Batch.Quad(tex.texture, corners, 0, 0, 1, 1, ToSdl(rc));
+            left += w;
+        }
     }
 }
 

@@ -187,3 +187,20 @@ TEST_F(PrefDataTest, NumbersAndDatesAreWrittenAndReadTheSameUnderACommaDecimalLo
     EXPECT_EQ(ObjectPrefData<std::vector<float>>("k.prices", {}).Value(), (std::vector<float>{0.99f, 4.99f}));
     std::setlocale(LC_ALL, "C");
 }
+
+TEST_F(PrefDataTest, AWipeResetsEveryLiveValueSoNoneWritesTheOldOneBack) {
+    Engine::Prefs::Get().SetInt("k.count", 41);
+    Engine::Prefs::Get().SetString("k.list", "1,2");
+    IntPrefData count("k.count", 0);
+    StringArrayPrefData list("k.list", std::optional<std::string>("7"));
+    FloatPrefData total("k.total", 2.f);
+    total = 9.f;
+    PrefUtil::DeleteAll();
+    LivePrefValue::ResetAllToDefaults();
+    EXPECT_EQ(count.Value(), 0);
+    EXPECT_EQ(list.IntArray(), std::vector<int>{7}) << "parsed again";
+    EXPECT_FLOAT_EQ(total.Value(), 2.f);
+    EXPECT_FALSE(PrefUtil::HasKey("k.count")) << "the reset writes nothing";
+    count = count.Value() + 1;
+    EXPECT_EQ(PrefUtil::GetInt("k.count"), 1) << "a counter goes on from zero";
+}

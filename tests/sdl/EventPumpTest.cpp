@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/sdl/Backend.h"
 
@@ -126,6 +128,21 @@ TEST_F(EventPumpTest, KeysArePassedOnWithTheirRepeatFlag) {
     EXPECT_TRUE(keys[0].down && !keys[0].repeat && keys[0].key == SDLK_a);
     EXPECT_TRUE(keys[1].repeat);
     EXPECT_FALSE(keys[2].down);
+}
+
+TEST_F(EventPumpTest, TypedTextReachesTheKeyboardAsUtf8InTheInputStage) {
+    std::vector<std::string> typed;
+    auto listener = Engine::Delegate<void(const std::string&)>([&](const std::string& t) { typed.push_back(t); });
+    Engine::Keyboard::OnTextInput().Add(listener);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "关a");
+    Push(e);
+    backend->Events().Pump();
+    EXPECT_TRUE(typed.empty()) << "not before the input stage";
+    Engine::Keyboard::ProcessPending();
+    EXPECT_EQ(typed, std::vector<std::string>{"关a"});
+    Engine::Keyboard::OnTextInput().Remove(listener);
 }
 
 TEST_F(EventPumpTest, ResizeReadsTheNewFrameSize) {

@@ -63,3 +63,22 @@ TEST(FontLibrary, KeepsOneOpenFontPerFaceAndSize) {
     FontLibrary single(FontFiles{fonts.Files().regular, {}, {}, {}});
     EXPECT_EQ(TTF_GetFontStyle(single.Get(20, true)), TTF_STYLE_BOLD);
 }
+
+TEST(FontLibrary, CharactersTheFamilyLacksComeFromTheFallbackFont) {
+    ::unsetenv(FontLibrary::kFontVariable);
+    ::unsetenv(FontLibrary::kFallbackVariable);
+    auto files = FontLibrary::Discover("", nullptr);
+    ASSERT_TRUE(files);
+    ASSERT_FALSE(files->fallback.empty()) << "install fonts-wqy-microhei (tools/install-deps)";
+    auto sdl = SdlLibrary::Start(VideoDriver::None, nullptr);
+    ASSERT_TRUE(sdl);
+    FontLibrary fonts(*files);
+    EXPECT_FALSE(fonts.NeedsFallback(U'A'));
+    EXPECT_FALSE(fonts.NeedsFallback(U'é')) << "the family has it";
+    EXPECT_TRUE(fonts.NeedsFallback(U'关'));
+    EXPECT_TRUE(fonts.NeedsFallback(U'卡'));
+    ASSERT_TRUE(fonts.GetFallback(30));
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(fonts.GetFallback(30), "关卡", &w, &h), 0);
+    EXPECT_GT(w, 30);
+}

@@ -7,8 +7,13 @@
 #include "platform/CloudStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/LocalNotifications.h"
+#include "platform/DevPanel.h"
+#include "platform/GameServices.h"
 #include "platform/NativeDevice.h"
+#include "platform/ProductAnalytics.h"
+#include "platform/PushMessaging.h"
 #include "platform/RemoteConfigFake.h"
+#include "platform/SocialNetwork.h"
 #include "platform/UrlOpener.h"
 
 // Every outside service replaced by its scriptable fake, installed in one call and handed back so
@@ -24,6 +29,13 @@ struct PlatformFakes {
     std::shared_ptr<Platform::SdkCallRecorder> sdk;
     Platform::FakeLocalNotifications* notifications = nullptr;
     Platform::AdMediationFake* ads = nullptr;  // the ad manager's mediation service, scripted
+    // The online services, scripted; the analytics and attribution fakes record into sdk.
+    Platform::RecordingProductAnalytics* analytics = nullptr;
+    Platform::RecordingAttribution* attribution = nullptr;
+    Platform::ScriptedSocialNetwork* social = nullptr;
+    Platform::ScriptedPushMessaging* push = nullptr;
+    Platform::ScriptedGameServices* gameServices = nullptr;
+    Platform::RecordingDevPanel* devPanel = nullptr;  // what the developer options register
 
     static PlatformFakes Install();
 };

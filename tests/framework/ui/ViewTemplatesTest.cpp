@@ -18,7 +18,18 @@
 #include "board/FeedBackDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
+#include "services/AccountDeleteDialog.h"
+#include "services/AccountDeleteFailDialog.h"
+#include "services/AccountLoadDialog.h"
+#include "services/AchtungDialog.h"
+#include "services/DataUpdateConfirmDialog.h"
+#include "services/DataUpdateDialog.h"
+#include "services/DataUpdateFailDialog.h"
+#include "services/LoginSuccessDialog.h"
+#include "services/LogoutConfirmDialog.h"
+#include "services/NewPlayerLoginSuccessDialog.h"
 #include "services/PromoteVideoDialog.h"
+#include "services/SyncDataDialogUI.h"
 #include "framework/fly/MessageNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
@@ -128,7 +139,9 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
-                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
+                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+
+                    Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -197,7 +210,11 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
                                    Game::FreeRandomHintDialog, Game::ThemedpuzzleWinDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
-                                   ThemedPuzzleWordPanel>;
+                                   ThemedPuzzleWordPanel,
+                                   SyncDataDialogUI, DataUpdateDialog,
+                                   DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
+                                   LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
+                                   AccountLoadDialog, AccountDeleteFailDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
