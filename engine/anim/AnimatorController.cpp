@@ -95,6 +95,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         }
         c->m_States.push_back(std::move(st));
     }
+    for (auto& b : json.value("parameters", Json::array())) {
+        if (!b.is_object() || !b.contains("name") || !b["name"].is_string() || b.value("type", "bool") != "bool") {
+            error = "a parameter needs a \"name\" and the type \"bool\"";
+            return nullptr;
+        }
+        std::string name = b["name"].get<std::string>();
+        if (c->HasBool(name)) {
+            error = "parameter \"" + name + "\" is declared twice";
+            return nullptr;
+        }
+        c->m_Bools.emplace_back(std::move(name), b.value("default", false));
+    }
     for (auto& t : json.value("transitions", Json::array())) {
         AnimatorTransition tr;
         tr.from = t.value("from", "*");
@@ -102,12 +114,27 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         tr.trigger = t.value("trigger", "");
         tr.exitTime = t.value("exitTime", 1.f);
         tr.canTransitionToSelf = t.value("canTransitionToSelf", true);
+        if (t.contains("conditions")) {
+            const Json& conds = t["conditions"];
+            if (!conds.is_object()) {
+                error = "a transition's \"conditions\" must map bool parameters to true or false";
+                return nullptr;
+            }
+            for (auto& [name, value] : conds.items()) {
+                if (!value.is_boolean() || !c->HasBool(name)) {
+                    error = "a transition's condition names \"" + name + "\", which is not a declared bool parameter";
+                    return nullptr;
+                }
+                tr.conditions.push_back({name, value.get<bool>()});
+            }
+            tr.hasExitTime = !tr.trigger.empty() || t.contains("exitTime");
+        }
         if (c->FindState(tr.to) < 0 || (tr.from != "*" && c->FindState(tr.from) < 0)) {
             error = "a transition names an unknown state (\"" + tr.from + "\" -> \"" + tr.to + "\")";
             return nullptr;
         }
-        if (tr.from == "*" && tr.trigger.empty()) {
-            error = "a transition from any state needs a trigger";
+        if (tr.from == "*" && tr.trigger.empty() && tr.conditions.empty()) {
+            error = "a transition from any state needs a trigger or conditions";
             return nullptr;
         }
         c->m_Transitions.push_back(std::move(tr));
@@ -132,11 +159,32 @@ bool AnimatorController::HasTrigger(std::string_view trigger) const {
     return std::any_of(m_Transitions.begin(), m_Transitions.end(), [&](auto& t) { return t.trigger == trigger; });
 }
 
+bool AnimatorController::HasBool(std::string_view name) const {
+    return std::any_of(m_Bools.begin(), m_Bools.end(), [&](auto& b) { return b.first == name; });
+}
+
 // ---- playback
 
 AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
     : m_Controller(std::move(controller)) {
     if (m_Controller && !m_Controller->States().empty()) m_State = m_Controller->DefaultState();
+    if (m_Controller) m_Bools = m_Controller->Bools();
+}
+
+void AnimatorPlayback::SetBool(std::string_view name, bool value) {
+    for (auto& b : m_Bools)
+        if (b.first == name) b.second = value;
+}
+
+bool AnimatorPlayback::GetBool(std::string_view name) const {
+    for (auto& b : m_Bools)
+        if (b.first == name) return b.second;
+    return false;
+}
+
+bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& t) const {
+    return std::all_of(t.conditions.begin(), t.conditions.end(),
+                       [&](const AnimatorCondition& c) { return GetBool(c.parameter) == c.value; });
 }
 
 void AnimatorPlayback::SetTrigger(std::string_view name) {
@@ -170,13 +218,17 @@ bool AnimatorPlayback::TakeTransition() {
         return true;
     };
     for (auto& t : m_Controller->Transitions()) {
-        if (t.from != "*" || !IsTriggerSet(t.trigger)) continue;
+        if (t.from != "*" || !ConditionsHold(t)) continue;
+        if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
         if (!t.canTransitionToSelf && t.to == current.name) continue;
         return take(t);
     }
     for (auto& t : m_Controller->Transitions()) {
-        if (t.from != current.name) continue;
-        if (t.trigger.empty() ? NormalizedTime() >= t.exitTime - 1e-6f : IsTriggerSet(t.trigger)) return take(t);
+        if (t.from != current.name || !ConditionsHold(t)) continue;
+        bool due = !t.trigger.empty() ? IsTriggerSet(t.trigger)
+                   : t.hasExitTime    ? NormalizedTime() >= t.exitTime - 1e-6f
+                                      : true;
+        if (due) return take(t);
     }
     return false;
 }

@@ -42,14 +42,24 @@ struct AnimatorState {
     std::vector<AnimatorTrack> tracks;
 };
 
+// A bool parameter's required value on a transition.
+struct AnimatorCondition {
+    std::string parameter;
+    bool value = true;
+};
+
 // A move between states: on a trigger, or (without one) once the state's normalised time reaches
-// exitTime. from "*" (any state) is checked before the current state's own transitions.
+// exitTime. Conditions on bool parameters must all hold as well; a transition with conditions and
+// neither a trigger nor an exitTime is taken as soon as they hold. from "*" (any state) is checked
+// before the current state's own transitions.
 struct AnimatorTransition {
     std::string from;  // "*" for any state
     std::string to;
-    std::string trigger;  // empty: an exit-time transition
+    std::string trigger;  // empty: an exit-time or condition transition
     float exitTime = 1;
+    bool hasExitTime = true;  // false for a condition transition without "exitTime"
     bool canTransitionToSelf = true;  // any-state transitions only
+    std::vector<AnimatorCondition> conditions;
 };
 
 // The data of an animator: states, transitions and the default state. Loaded from
@@ -66,11 +76,15 @@ public:
     int DefaultState() const { return m_Default; }
     // True when some transition listens to the trigger.
     bool HasTrigger(std::string_view trigger) const;
+    // The declared bool parameters with their starting values.
+    const std::vector<std::pair<std::string, bool>>& Bools() const { return m_Bools; }
+    bool HasBool(std::string_view name) const;
 
 private:
     std::string m_Name;
     std::vector<AnimatorState> m_States;
     std::vector<AnimatorTransition> m_Transitions;
+    std::vector<std::pair<std::string, bool>> m_Bools;
     int m_Default = 0;
 };
 
@@ -84,6 +98,9 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
+    // Bool parameters keep their value until set again; an undeclared one is ignored (false).
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
 
     // Jumps to a state at a normalised time; false when there is no such state.
     bool Play(std::string_view state, float normalizedTime = 0);
@@ -105,11 +122,13 @@ public:
 
 private:
     void Enter(int state, double time);
+    bool ConditionsHold(const AnimatorTransition& t) const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     int m_State = -1;
     double m_Time = 0;
     std::vector<std::string> m_Triggers;
+    std::vector<std::pair<std::string, bool>> m_Bools;
 };
 
 }  // namespace Engine

@@ -106,3 +106,65 @@ TEST(AnimatorController, MalformedControllersAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
 }
+
+namespace {
+
+// A switch that rests in a pose picked by bools, then animates between its poses on triggers.
+const char* SwitchController = R"({
+  "defaultState": "Idle",
+  "parameters": [{"name": "ON", "type": "bool"}, {"name": "OFF", "type": "bool", "default": false}],
+  "states": [{"name": "Idle"}, {"name": "ON"}, {"name": "OFF"},
+             {"name": "OFFtoON", "length": 0.2}, {"name": "ONtoOFF", "length": 0.2}],
+  "transitions": [
+    {"from": "Idle", "to": "ON", "conditions": {"ON": true}},
+    {"from": "Idle", "to": "OFF", "conditions": {"OFF": true, "ON": false}},
+    {"from": "*", "trigger": "OFFtoON", "to": "OFFtoON", "conditions": {"OFF": true}},
+    {"from": "*", "trigger": "ONtoOFF", "to": "ONtoOFF"},
+    {"from": "OFFtoON", "to": "ON"},
+    {"from": "ONtoOFF", "to": "OFF", "exitTime": 1, "conditions": {"ON": true}}
+  ]
+})";
+
+}  // namespace
+
+TEST(AnimatorController, BoolConditionsGateTransitionsAndConditionOnlyOnesFireAtOnce) {
+    AnimatorPlayback p(Load(SwitchController));
+    EXPECT_FALSE(p.GetBool("ON"));
+    p.Update(1);
+    EXPECT_EQ(p.Current()->name, "Idle") << "no condition holds";
+    p.SetTrigger("OFFtoON");
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "Idle") << "the trigger waits for its condition";
+    p.ResetTrigger("OFFtoON");
+    p.SetBool("OFF", true);
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "OFF") << "a condition-only transition needs no time";
+    p.SetTrigger("OFFtoON");
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "OFFtoON");
+    p.Update(0.2);
+    EXPECT_EQ(p.Current()->name, "ON");
+    p.SetTrigger("ONtoOFF");
+    p.Update(0);
+    p.Update(0.3);
+    EXPECT_EQ(p.Current()->name, "ONtoOFF") << "exit time and a condition must both hold";
+    p.SetBool("ON", true);
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "OFF");
+    p.SetBool("missing", true);
+    EXPECT_FALSE(p.GetBool("missing")) << "an undeclared bool is ignored";
+}
+
+TEST(AnimatorController, RefusesBadParametersAndConditions) {
+    for (const char* text : {
+             R"({"states": [{"name": "a"}], "parameters": [{"name": "x", "type": "float"}]})",
+             R"({"states": [{"name": "a"}], "parameters": [{"name": "x"}, {"name": "x"}]})",
+             R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "to": "a", "conditions": {"x": true}}]})",
+             R"({"states": [{"name": "a"}], "parameters": [{"name": "x"}],
+                 "transitions": [{"from": "*", "to": "a", "conditions": {"x": 1}}]})",
+         }) {
+        std::string error;
+        EXPECT_FALSE(AnimatorController::FromJson("c", Json::parse(text), error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
