@@ -26,6 +26,10 @@
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
 #include "features/SubsidyDialog.h"
+#include "modes/ThemePuzzleBoostersDialog.h"
+#include "modes/ThemePuzzleThemeDetailsDialog.h"
+#include "modes/ThemedPuzzleChallengeItAgainDialog.h"
+#include "modes/ThemedPuzzleCityUI.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -147,7 +151,9 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, FeedBackDialog, Game::ThemedpuzzleWinDialog>;
+                                   PromoteVideoDialog, FeedBackDialog, Game::ThemedpuzzleWinDialog,
+                                   Game::ThemedPuzzleCityUI, Game::ThemedPuzzleChallengeItAgainDialog,
+                                   ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
