@@ -42,6 +42,8 @@ protected:
         harness = std::make_unique<GameHarness>();
         harness->Fakes().remoteConfig->Activated["CBLIsOpen"] = "true";
         harness->Fakes().remoteConfig->Activated["CBLBeginLevel"] = "10";
+        // No video is ready unless a test loads one.
+        harness->Fakes().ads->DefaultLoad.answer = false;
         ASSERT_TRUE(harness->BootGame());
         ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>());
         harness->RunFor(2);
