@@ -4,6 +4,7 @@
 
 #include "board/BaseCell.h"
 #include "board/BaseCellManager.h"
+#include "board/BaseKeyBoard.h"
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
@@ -125,10 +126,17 @@ void BaseGameManager::OnWordChangeFocus(BaseWord* word) {
     }
 }
 
-// NOTE: the keyboard part joins here once it exists.
-void BaseGameManager::InitKeyBoard() {}
-void BaseGameManager::KeyBoardWordChangeFocus(BaseWord*) {}
-void BaseGameManager::HideKeyBoard() {}
+void BaseGameManager::InitKeyBoard() {
+    if (auto* keys = GetEntity<BaseKeyBoard>()) keys->Init();
+}
+
+void BaseGameManager::KeyBoardWordChangeFocus(BaseWord* word) {
+    if (auto* keys = GetEntity<BaseKeyBoard>(); keys && word) keys->OnWordChangeFocus(word->Answer(), word->IsKeyboardHintUsed());
+}
+
+void BaseGameManager::HideKeyBoard() {
+    if (auto* keys = GetEntity<BaseKeyBoard>()) keys->GetGameObject()->SetActive(false);
+}
 
 // ---- start checks ------------------------------------------------------------------------------------
 
@@ -211,6 +219,8 @@ Engine::Routine BaseGameManager::AutoInput() {
         const auto cells = word->Cells();
         for (auto* cell : cells) {
             if (cell->State() == CellState::filled || cell->State() == CellState::none) continue;
+            // The focus may rest on a filled cell between two open ones: each letter goes to its cell.
+            word->FocusOneCell(cell);
             PlayerInput(std::string(1, cell->AnswerLetter()));
             co_await Engine::WaitSeconds{0.1};
             if (CellManager() != board || board->CurWord() != word) break;

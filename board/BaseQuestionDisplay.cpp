@@ -75,7 +75,7 @@ void BaseQuestionDisplay::OnClickPrev() { ChangeWord(false); }
 void BaseQuestionDisplay::OnClickNext() { ChangeWord(true); }
 
 void BaseQuestionDisplay::Load(const Engine::Json& json, Engine::LoadContext& context) {
-    Component::Load(json, context);
+    GameEntity::Load(json, context);
     context.Link(quesText, *this, json, "quesText");
     context.Link(questionText, *this, json, "questionText");
     context.Link(leftBtn, *this, json, "leftBtn");
@@ -84,6 +84,7 @@ void BaseQuestionDisplay::Load(const Engine::Json& json, Engine::LoadContext& co
 }
 
 void BaseQuestionDisplay::RemapReferences(const Engine::CloneMap& map) {
+    GameEntity::RemapReferences(map);
     map.Remap(quesText);
     map.Remap(questionText);
     map.Remap(leftBtn);

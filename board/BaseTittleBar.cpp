@@ -10,8 +10,11 @@ Engine::Vector3 BaseTittleBar::FlyCoinPos() const {
 }
 
 void BaseTittleBar::Load(const Engine::Json& json, Engine::LoadContext& context) {
-    Component::Load(json, context);
+    GameEntity::Load(json, context);
     context.Link(flyCoinPos, *this, json, "flyCoinPos");
 }
 
-void BaseTittleBar::RemapReferences(const Engine::CloneMap& map) { map.Remap(flyCoinPos); }
+void BaseTittleBar::RemapReferences(const Engine::CloneMap& map) {
+    GameEntity::RemapReferences(map);
+    map.Remap(flyCoinPos);
+}

@@ -1,6 +1,7 @@
 #include "board/ThemedPuzzleGameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BaseCellManager.h"
 #include "board/BaseSkillManager.h"
@@ -13,6 +14,7 @@
 #include "board/TryOtherWord.h"
 #include "board/WordFocusBox.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/JsonFields.h"
@@ -21,6 +23,7 @@
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
 #include "framework/Main.h"
+#include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "framework/events/GlobalEvents.h"
@@ -29,6 +32,14 @@
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "platform/CrashReporter.h"
 #include "services/ReportMgr.h"
+
+namespace {
+// The level screen is made inside the scene change, which refuses a second change meanwhile.
+Engine::Task<void> HomeOnceTheChangeEnds() {
+    while (Framework::SceneMgr::IsSceneChanging()) co_await Engine::Yield();
+    HomeScene::GameToHome();
+}
+}  // namespace
 
 void ThemedPuzzleGameManager::Init() {
     Engine::Log::Message("ThemedPuzzleGameManager Init");
@@ -70,7 +81,7 @@ void ThemedPuzzleGameManager::LeaveForHome(const std::string& why) {
     m_Leaving = true;
     Platform::CrashReporter::Get().RecordException("the level cannot be played: " + why);
     Engine::Log::Error("level screen: " + why + "; back to the home screen");
-    HomeScene::GameToHome();
+    HomeOnceTheChangeEnds().Forget();
 }
 
 void ThemedPuzzleGameManager::OnBoardBuildFailed() { LeaveForHome("the board could not be built"); }
@@ -140,6 +151,22 @@ void ThemedPuzzleGameManager::OnAppQuit() {
     SaveLocal();
 }
 
+ThemedPuzzleGameManager::DailyStreakStep ThemedPuzzleGameManager::NextDailyStreak(Engine::DateTime lastWinUtc,
+                                                                                Engine::DateTime nowUtc,
+                                                                                int localOffsetMinutes, int streak,
+                                                                                int maxStreak) {
+    DailyStreakStep step{streak, maxStreak, false};
+    auto last = lastWinUtc.AddMinutes(localOffsetMinutes).Date();
+    auto today = nowUtc.AddMinutes(localOffsetMinutes).Date();
+    double days = std::floor(today.SecondsSince(last) / 86400 + 0.5);
+    if (days <= 0) return step;
+    if (days != 1) step.streak = 0;
+    step.added = true;
+    step.streak += 1;
+    step.maxStreak = std::max(step.maxStreak, step.streak);
+    return step;
+}
+
 void ThemedPuzzleGameManager::WinGame() {
     if (Won() || !level || !levelProgress) return;
     BaseGameManager::WinGame();
@@ -149,6 +176,18 @@ void ThemedPuzzleGameManager::WinGame() {
     // The bee coins were paid as their cells filled; this row only reports them.
     BQReport::GetReward({Framework::ItemData(EItemType::Coin, levelProgress->preBeeCoinCount)}, ItemSource::BeeCoin,
                         std::nullopt);
+    if (CurGameMode() == GameMode::Daily) {
+        using Framework::DataMgr;
+        auto now = Engine::Time::UtcNow();
+        auto step = NextDailyStreak(DataMgr::LastWinDailyDate(), now, Engine::Time::LocalOffsetMinutes(),
+                                    DataMgr::DailyStreak(), DataMgr::MaxDailyStreak());
+        DataMgr::SetLastWinDailyDate(now);
+        if (step.added) {
+            if (auto* world = Game::SystemManager::ThemedPuzzleSystem()) world->AddStreak = true;
+            DataMgr::SetDailyStreak(step.streak);
+            DataMgr::SetMaxDailyStreak(step.maxStreak);
+        }
+    }
     if (auto& record = Framework::DataMgr::GetOnlineData()) {
         for (int id : ThemedPuzzleSystem::GetAllRebusId(*level))
             if (std::find(record->AcquiredRebusIds.begin(), record->AcquiredRebusIds.end(), id) == record->AcquiredRebusIds.end())

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BaseGameManager.h"
+#include "engine/runtime/DateTime.h"
 #include "services/BQReport.h"
 
 class ThemedPuzzleNormalWord;
@@ -24,6 +25,16 @@ public:
     // A real focus change (not to the same word) is reported and saved.
     virtual void OnWordChange(BQReport::ClickType clickType, ThemedPuzzleNormalWord* currentWord,
                               ThemedPuzzleNormalWord* previousWord);
+
+    // The daily streak after a daily win: a win on the day after the last one adds a day, a later
+    // one starts again at 1, a second win on the same day changes nothing (dates are local).
+    struct DailyStreakStep {
+        int streak = 0;
+        int maxStreak = 0;
+        bool added = false;
+    };
+    static DailyStreakStep NextDailyStreak(Engine::DateTime lastWinUtc, Engine::DateTime nowUtc, int localOffsetMinutes,
+                                           int streak, int maxStreak);
 
     std::string GetLevelSeq() const;
     std::string GetLevelID() const;

@@ -63,12 +63,13 @@ void ThemedpuzzleReviewPanel::OnClickNextLevelBtn() {
 }
 
 void ThemedpuzzleReviewPanel::Load(const Engine::Json& json, Engine::LoadContext& context) {
-    Component::Load(json, context);
+    GameEntity::Load(json, context);
     context.Link(timeText, *this, json, "timeText");
     context.Link(nextLevelBtn, *this, json, "nextLevelBtn");
 }
 
 void ThemedpuzzleReviewPanel::RemapReferences(const Engine::CloneMap& map) {
+    GameEntity::RemapReferences(map);
     map.Remap(timeText);
     map.Remap(nextLevelBtn);
 }

@@ -91,7 +91,8 @@ void ThemePuzzleResultDialog::Init(int completeCellCount, std::vector<BaseWord*>
     chest1LevelID = config.EndLevel;
     _levelFinished = Framework::DataMgr::GameCurLevelId() - 1;
 
-    chestToOpen = WinRules::CheckRewardState(_levelState, _levelFinished, chest1LevelID);
+    // Without a city row there is no chest to name, whatever the state says.
+    chestToOpen = m_HasCity ? WinRules::CheckRewardState(_levelState, _levelFinished, chest1LevelID) : ChestToOpen::None;
     Engine::Log::Message(std::string("chestToOpen==============") + WinRules::NameOf(chestToOpen));
 
     SetWellDone(false);

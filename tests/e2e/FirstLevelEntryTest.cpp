@@ -7,6 +7,7 @@
 
 #include "board/ThemedPuzzleLevel.h"
 #include "board/ThemedPuzzleScene.h"
+#include "features/HomeScene.h"
 #include "framework/CommonUtil.h"
 #include "framework/LoadingUI.h"
 #include "framework/Main.h"
@@ -76,6 +77,7 @@ TEST_F(FirstLevelEntryTest, ABrokenFirstLevelIsLoggedAndNotOpened) {
     Boot();
     RunStartUp();
     EXPECT_FALSE(std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HomeScene>(SceneMgr::curScene())) << "the player is taken home";
     EXPECT_FALSE(SceneMgr::IsSceneChanging());
     EXPECT_TRUE(Reported("Can't get local level data. Won't enter game level!!! level ID: 1 (Levels/1.txt: not valid JSON"));
     EXPECT_EQ(Game::SystemManager::ThemedPuzzleSystem()->GetPlayingPuzzleLevel(1), nullptr);

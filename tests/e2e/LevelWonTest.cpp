@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@
 #include "modes/WorldUnlock.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
+#include "support/RowCollector.h"
 #include "support/ScriptedAds.h"
 #include "support/Spy.h"
 
@@ -87,25 +89,6 @@ protected:
         level.Controller()->WinGame();
         ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 2));
     }
-    // Selects the word with a tap on its first open cell and enters its letters as the keys do.
-    void Solve(LevelDriver& level, const BaseWord& word) {
-        auto open = [](const BaseCell* c) { return c->State() == CellState::normal || c->State() == CellState::inputted; };
-        const auto& cells = word.Cells();
-        int first = -1, last = -1;
-        for (int i = 0; i < int(cells.size()); ++i)
-            if (open(cells[size_t(i)])) last = i, first = first < 0 ? i : first;
-        if (first < 0) return;
-        const BaseCell* start = cells[size_t(first)];
-        auto tap = level.TapCell(start->RowIndex(), start->ColIndex());
-        ASSERT_TRUE(tap) << tap.reason;
-        if (level.Board()->CurWord() != &word) {
-            ASSERT_TRUE(level.TapCell(start->RowIndex(), start->ColIndex()));
-        }
-        ASSERT_EQ(level.Board()->CurWord(), &word);
-        std::string letters;
-        for (int i = first; i <= last; ++i) letters.push_back(cells[size_t(i)]->AnswerLetter());
-        level.Input(letters);
-    }
     static ThemePuzzleResultDialog* Panel() {
         auto window = UIMgr::Get<ThemedpuzzleWinDialog>();
         return window ? window->themePuzzleResultDialog : nullptr;
@@ -137,17 +120,11 @@ using P = ProgressStatus;
 
 TEST_F(LevelWonTest, ANewPlayersFirstWinCountsUpShowsTheStripAndContinuesToLevelTwo) {
     int before = Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower);
-    // The player types every answer of level 1.
+    // The player types every answer of level 1 on the keyboard.
     LevelDriver level(*harness);
     ASSERT_TRUE(level.WaitForPlay());
-    auto* board = level.Board();
-    const std::vector<BaseWord*> boardWords = board->Words();
-    for (auto* word : boardWords) {
-        if (Panel()) break;
-        ASSERT_TRUE(level.WaitUntilFree(6));
-        if (UIMgr::Get<ThemedpuzzleWinDialog>()) break;
-        ASSERT_NO_FATAL_FAILURE(Solve(level, *word)) << word->Answer();
-    }
+    const std::vector<BaseWord*> boardWords = level.Board()->Words();
+    ASSERT_TRUE(level.SolveLevel());
     ASSERT_TRUE(harness->RunUntil([] { return Panel() != nullptr; }, 6)) << "the level is won";
     const float played = level.Controller()->ProgressData()->totalUsedSeconds;
     const int cells = Panel()->cellCount;
@@ -481,6 +458,51 @@ TEST_F(LevelWonTest, ANewCountryWindowClosedBeforeItsPictureArrivesIsLeftAlone) 
     harness->RunFor(1);
     EXPECT_EQ(UIMgr::Count<Game::ThemedPuzzleWorldUnlock>(), 0);
     EXPECT_FALSE(window->transform());
+}
+
+// ---- the onboarding steps the window reports -------------------------------------------------------
+
+class LevelWonReportTest : public LevelWonTest {
+protected:
+    void SetUp() override {
+        collector = std::make_unique<TestSupport::RowCollector>(TestSupport::HttpTestServer::Handler{},
+                                                                TestSupport::RowCollector::Options{.tls = true});
+        LevelWonTest::SetUp();
+    }
+    std::vector<std::string> Steps() const {
+        collector->Settle();
+        std::vector<std::string> out;
+        for (auto& row : collector->Rows("GameEventFunnel")) out.push_back(row["event_name"].get<std::string>());
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& steps, const char* step) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+    std::unique_ptr<TestSupport::RowCollector> collector;
+};
+
+TEST_F(LevelWonReportTest, ContinueAfterLevelOneAndReviewAfterLevelTwoReportTheirSteps) {
+    Win();
+    LevelDriver level(*harness);
+    auto tap = level.TapContinue();
+    ASSERT_TRUE(tap) << tap.reason;
+    ASSERT_TRUE(level.WaitForPlay());
+    Win();
+    tap = level.TapReview();
+    ASSERT_TRUE(tap) << tap.reason;
+    auto steps = Steps();
+    EXPECT_TRUE(Has(steps, "level_1_end_next_click"));
+    EXPECT_FALSE(Has(steps, "level_1_review"));
+    EXPECT_TRUE(Has(steps, "level_2_review"));
+}
+
+TEST_F(LevelWonReportTest, AnInterstitialAfterLevelThreeReportsItsStep) {
+    TestSupport::MakeAdReady(*harness->Fakes().ads, AdType::Interstitial);
+    Plant(1, 1, 3);
+    Win();
+    harness->RunFor(2.5);
+    ASSERT_EQ(harness->Fakes().ads->CountCalls("Show Interstitial"), 1u);
+    EXPECT_TRUE(Has(Steps(), "level_3_inter_ad_play"));
 }
 
 // ---- the game killed under the window --------------------------------------------------------------

@@ -7,12 +7,15 @@
 #include "board/BaseCell.h"
 #include "board/SpecialWord.h"
 #include "board/ThemedPuzzleCell.h"
+#include "engine/ui/Image.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevel.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleNormalWord.h"
 #include "board/ThemedPuzzleScene.h"
+#include "devoptions/DevOptions.h"
+#include "features/HomeScene.h"
 #include "framework/DataMgr.h"
 #include "engine/runtime/FrameLoop.h"
 #include "framework/ItemMgr.h"
@@ -21,6 +24,7 @@
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "platform/CrashReporter.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
@@ -50,6 +54,13 @@ protected:
     }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
     ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
+    // Types on the keyboard by hit-testing, as a player does.
+    void Type(const std::string& letters) {
+        for (char c : letters) {
+            auto tap = level->TapKey(std::string(1, c));
+            ASSERT_TRUE(tap) << c << ": " << tap.reason;
+        }
+    }
     void Tap(int row, int col) {
         auto tap = level->TapCell(row, col);
         ASSERT_TRUE(tap) << tap.reason;
@@ -92,7 +103,10 @@ TEST_F(PlayLevelTest, TheClueBarStepsToTheNextWordWithItsSound) {
 TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
     Tap(0, 0);
     ASSERT_EQ(level->Board()->CurWord(), level->Word("MANGO"));
-    level->Input("ZZZZZ");
+    Type("ZZZZZ");
+    auto sprite = level->Cell(0, 3)->bgImage->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Name(), "ThemedPuzzle/Cell/bg_error.png") << "the wrong word shows red";
     EXPECT_TRUE(level->Controller()->IsClickBanned());
     EXPECT_FALSE(level->TapCell(4, 0)) << "the board refuses taps while the wrong word shows";
     EXPECT_EQ(Played(*game, "Game/wordWrong.wav"), 1);
@@ -104,7 +118,7 @@ TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
 
 TEST_F(PlayLevelTest, ANearlyRightWordKeepsItsRightLetters) {
     Tap(0, 0);
-    level->Input("MANGA");
+    Type("MANGA");
     ASSERT_TRUE(level->WaitUntilFree(2));
     game->RunFor(0.6);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(level->Cell(0, c)->State(), CellState::filled) << c;
@@ -114,7 +128,7 @@ TEST_F(PlayLevelTest, ANearlyRightWordKeepsItsRightLetters) {
 
 TEST_F(PlayLevelTest, ARightWordFillsWithItsSoundAndIsNumberedInOrder) {
     Tap(0, 0);
-    level->Input("MANGO");
+    Type("MANGO");
     EXPECT_TRUE(level->Word("MANGO")->IsComplete());
     EXPECT_EQ(Played(*game, "Game/WordRight.wav"), 1);
     EXPECT_TRUE(level->Controller()->IsClickBanned()) << "input waits for the completion sequence";
@@ -132,12 +146,12 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
         const auto* word = level->Word(answer);
         Tap(word->Cells()[0]->RowIndex(), word->Cells()[0]->ColIndex());
         ASSERT_EQ(level->Board()->CurWord(), word);
-        level->Input(answer);
+        Type(answer);
     }
     ASSERT_TRUE(level->WaitUntilFree(3));
     ASSERT_EQ(level->Board()->CurWord(), level->Word("APPLE"));
     ASSERT_FALSE(UIMgr::Get<ThemedpuzzleWinDialog>());
-    level->Input("PPL");  // the focus steps over the filled P of PLUM
+    Type("PPL");  // the focus steps over the filled P of PLUM
     ASSERT_TRUE(level->Word("APPLE")->IsComplete());
     auto* banner = game->Find("Board/PraiseBanner")->GetComponent<SpecialWord>();
     ASSERT_TRUE(game->RunUntil([&] { return !banner->LastName().empty(); }, 1)) << "after the cells' animation";
@@ -171,6 +185,8 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
     ASSERT_TRUE(review) << review.reason;
     ASSERT_TRUE(game->RunUntil([&] { return !game->Exists("ThemedPuzzleWinDialog"); }, 2)) << "closed with its animation";
     EXPECT_TRUE(game->IsVisible("ReviewPanel"));
+    EXPECT_FALSE(game->IsActive("ThemedPuzzleGameManager/KeyBoard")) << "the review has no keyboard";
+    EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
     EXPECT_FALSE(game->Text("ReviewPanel/Time").empty());
     auto next = level->TapNextLevel();
     ASSERT_TRUE(next) << next.reason;
@@ -182,7 +198,7 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
 
 TEST_F(PlayLevelTest, PauseWritesTheRecordAndResumeDoesNot) {
     Tap(0, 0);
-    level->Input("MAN");
+    Type("MAN");
     const auto key = ThemedPuzzleSystem::ProgressKey(1);
     Framework::PrefUtil::DeleteKey(key);
     Engine::FrameLoop::SetPaused(true);
@@ -199,5 +215,55 @@ TEST_F(PlayLevelTest, ClosingTheWindowWritesTheRecord) {
     Engine::FrameLoop::OnQuit().Invoke();
     EXPECT_TRUE(Framework::PrefUtil::HasKey(key));
 }
+
+}  // namespace
+
+namespace {
+
+// The developer autoplay: the walk that reaches plain play types every answer.
+TEST(PlayLevelAutoplayTest, TheDeveloperAutoplayTypesLevelOneToItsWin) {
+    DevOptions::AutoPlay = true;
+    DevOptions::AutoInput = true;
+    GameHarness game;
+    ASSERT_TRUE(game.BootGame());
+    EXPECT_TRUE(game.RunUntil([] {
+        auto win = UIMgr::Get<ThemedpuzzleWinDialog>();
+        return win && win->transform();
+    }, 30)) << "the level was not typed to its end";
+    EXPECT_EQ(DataMgr::GameCurLevelId(), 2);
+    DevOptions::AutoPlay = DevOptions::AutoInput = false;
+}
+
+// A level screen whose level cannot be played sends the player home instead of staying inert.
+struct UnplayableCase {
+    const char* name;
+    bool brokenBoard;  // else: no playing record at all
+};
+void PrintTo(const UnplayableCase& c, std::ostream* os) { *os << c.name; }
+class UnplayableLevelTest : public ::testing::TestWithParam<UnplayableCase> {};
+
+TEST_P(UnplayableLevelTest, IsLoggedAndTakesThePlayerHome) {
+    GameHarness game;
+    ASSERT_TRUE(game.BootGame());
+    LevelDriver level(game);
+    ASSERT_TRUE(level.WaitForPlay());
+    auto& world = *Game::SystemManager::ThemedPuzzleSystem();
+    world.currentLevelID = 77;
+    if (GetParam().brokenBoard) {
+        auto record = std::make_shared<ThemedPuzzleLevel>(*world.GetPlayingPuzzleLevel(1));
+        record->ID = 77;
+        record->SizeRow = 0;
+        world.CachePlayingPuzzleLevel(record);
+    }
+    Framework::SceneMgr::ChangeScene<ThemedPuzzleScene>(LoadingType::Game).Forget();
+    ASSERT_TRUE(game.RunUntilScene<HomeScene>()) << "the player is taken home";
+    bool logged = false;
+    for (const auto& e : game.Fakes().crash->Exceptions()) logged = logged || e.find("the level cannot be played") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnplayableLevelTest,
+                         testing::Values(UnplayableCase{"NoPlayingRecord", false}, UnplayableCase{"ABoardThatCannotBeBuilt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,7 +71,7 @@ ScreenDriver::TapResult LevelDriver::TapCell(int row, int col) {
 
 ScreenDriver::TapResult LevelDriver::TapKey(std::string_view key) {
     auto* keyboard = m_Game.Find("ThemedPuzzleGameManager/KeyBoard");
-    auto* target = keyboard ? m_Game.FindIn(keyboard, "/" + std::string(key)) : nullptr;
+    auto* target = keyboard ? m_Game.FindIn(keyboard, std::string(key)) : nullptr;
     if (!target) {
         ScreenDriver::TapResult none;
         none.reason = "no key \"" + std::string(key) + "\" on the keyboard";
@@ -105,6 +105,22 @@ bool LevelDriver::Solve(const ThemedPuzzleNormalWord* word) {
     std::string letters;
     for (int i = first; i <= last; ++i) letters.push_back(cells[size_t(i)]->AnswerLetter());
     return TypeWord(letters);
+}
+
+bool LevelDriver::SolveLevel() {
+    for (;;) {
+        if (!WaitUntilFree()) return false;
+        auto* board = Board();
+        if (!board) return false;
+        ThemedPuzzleNormalWord* next = nullptr;
+        for (auto* w : board->Words())
+            if (!w->IsComplete()) {
+                next = static_cast<ThemedPuzzleNormalWord*>(w);
+                break;
+            }
+        if (!next) return true;
+        if (!Solve(next) || !next->IsComplete()) return false;
+    }
 }
 
 void LevelDriver::Input(std::string_view letters) {

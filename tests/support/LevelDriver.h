@@ -41,6 +41,9 @@ public:
     // Selects the word (a tap on its first open cell) and types its answer into its open cells.
     bool Solve(const ThemedPuzzleNormalWord* word);
 
+    // Solves every unfinished word in board order, each after the sequence before it has ended.
+    bool SolveLevel();
+
     // ---- without the keyboard: the keys' own call into the controller
     void Input(std::string_view letters);
 
