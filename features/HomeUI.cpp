@@ -71,7 +71,7 @@ void HomeUI::Initialise() {
         t->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower)));
     if (auto* t = m_LevelText.Get()) t->SetText("Level " + std::to_string(Framework::DataMgr::GameCurLevelId()));
     SetActive(m_AccountHolder, false);
-    EmailSystem::Instance().SetRedPoint(m_SettingBadge.Get());
+    EmailSystem::Instance().SetEmailRedPoint(m_SettingBadge.Get());
     SetActive(m_EmailHolder, EmailSystem::Instance().CheckRedPoint());
     SetActive(m_DailyHolder, false);
     (void)CheckDaily();

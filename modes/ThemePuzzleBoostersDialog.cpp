@@ -44,7 +44,10 @@ bool IsIn(Engine::Animator* a, const char* state) { return a && a->GetCurrentAni
 // The switch animations outlive the window on the process-wide runner, so they hold handles only.
 Engine::Routine OffToOn(Engine::Ref<Engine::Animator> sw, Engine::Ref<Engine::GameObject> on, Engine::Ref<Engine::GameObject> off,
                         Engine::Ref<Engine::Animator> click, Engine::Ref<Engine::GameObject> adMark) {
-    if (auto* a = sw.Get()) a->SetBool("ON", false), a->SetBool("OFF", true);
+    if (auto* a = sw.Get()) {
+        a->SetBool("ON", false);
+        a->SetBool("OFF", true);
+    }
     if (auto* g = on.Get()) g->SetActive(true);
     if (auto* g = off.Get()) g->SetActive(false);
     co_await Engine::WaitSeconds{0.4};

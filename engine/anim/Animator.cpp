@@ -77,10 +77,9 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (!m_Playback) return;
-    if (!m_Controller->HasBool(name))
-        Log::Warning("Animator on \"" + Name() + "\": no bool \"" + std::string(name) + "\" in " + m_Controller->Name());
-    m_Playback->SetBool(name, value);
+    if (m_Playback && !m_Playback->SetBool(name, value))
+        Log::Warning("Animator on \"" + Name() + "\": no bool parameter \"" + std::string(name) + "\" in " +
+                     m_Controller->Name());
 }
 
 bool Animator::GetBool(std::string_view name) const { return m_Playback && m_Playback->GetBool(name); }

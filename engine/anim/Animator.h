@@ -28,7 +28,7 @@ public:
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
-    // A bool parameter of the controller; its transitions are taken on the next update.
+    // A bool parameter of the controller (an unknown name is logged and ignored).
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     // Jumps to a state (layer is accepted for familiarity; there is one layer).

@@ -95,17 +95,22 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         }
         c->m_States.push_back(std::move(st));
     }
-    for (auto& b : json.value("parameters", Json::array())) {
-        if (!b.is_object() || !b.contains("name") || !b["name"].is_string() || b.value("type", "bool") != "bool") {
-            error = "a parameter needs a \"name\" and the type \"bool\"";
+    for (auto& p : json.value("parameters", Json::array())) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || p.value("type", "") != "bool") {
+            error = "every parameter needs a \"name\" and the \"type\" \"bool\"";
             return nullptr;
         }
-        std::string name = b["name"].get<std::string>();
+        std::string name = p["name"].get<std::string>();
         if (c->HasBool(name)) {
             error = "parameter \"" + name + "\" is declared twice";
             return nullptr;
         }
-        c->m_Bools.emplace_back(std::move(name), b.value("default", false));
+        const Json& def = p.contains("default") ? p["default"] : Json(false);
+        if (!def.is_boolean()) {
+            error = "parameter \"" + name + "\": the default must be true or false";
+            return nullptr;
+        }
+        c->m_Bools.emplace_back(std::move(name), def.get<bool>());
     }
     for (auto& t : json.value("transitions", Json::array())) {
         AnimatorTransition tr;
@@ -115,20 +120,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         tr.exitTime = t.value("exitTime", 1.f);
         tr.canTransitionToSelf = t.value("canTransitionToSelf", true);
         if (t.contains("conditions")) {
-            const Json& conds = t["conditions"];
-            if (!conds.is_object()) {
+            const Json& conditions = t["conditions"];
+            if (!conditions.is_object()) {
                 error = "a transition's \"conditions\" must map bool parameters to true or false";
                 return nullptr;
             }
-            for (auto& [name, value] : conds.items()) {
-                if (!value.is_boolean() || !c->HasBool(name)) {
-                    error = "a transition's condition names \"" + name + "\", which is not a declared bool parameter";
+            for (auto it = conditions.begin(); it != conditions.end(); ++it) {
+                if (!c->HasBool(it.key()) || !it->is_boolean()) {
+                    error = "a transition's condition \"" + it.key() + "\" needs a declared bool parameter and true or false";
                     return nullptr;
                 }
-                tr.conditions.push_back({name, value.get<bool>()});
+                tr.conditions.emplace_back(it.key(), it->get<bool>());
             }
-            tr.hasExitTime = !tr.trigger.empty() || t.contains("exitTime");
         }
+        tr.hasExitTime = t.contains("exitTime") || (tr.trigger.empty() && tr.conditions.empty());
         if (c->FindState(tr.to) < 0 || (tr.from != "*" && c->FindState(tr.from) < 0)) {
             error = "a transition names an unknown state (\"" + tr.from + "\" -> \"" + tr.to + "\")";
             return nullptr;
@@ -171,20 +176,23 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> con
     if (m_Controller) m_Bools = m_Controller->Bools();
 }
 
-void AnimatorPlayback::SetBool(std::string_view name, bool value) {
-    for (auto& b : m_Bools)
-        if (b.first == name) b.second = value;
+bool AnimatorPlayback::SetBool(std::string_view name, bool value) {
+    for (auto& [n, v] : m_Bools)
+        if (n == name) {
+            v = value;
+            return true;
+        }
+    return false;
 }
 
 bool AnimatorPlayback::GetBool(std::string_view name) const {
-    for (auto& b : m_Bools)
-        if (b.first == name) return b.second;
+    for (auto& [n, v] : m_Bools)
+        if (n == name) return v;
     return false;
 }
 
 bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& t) const {
-    return std::all_of(t.conditions.begin(), t.conditions.end(),
-                       [&](const AnimatorCondition& c) { return GetBool(c.parameter) == c.value; });
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return GetBool(c.first) == c.second; });
 }
 
 void AnimatorPlayback::SetTrigger(std::string_view name) {
@@ -218,16 +226,14 @@ bool AnimatorPlayback::TakeTransition() {
         return true;
     };
     for (auto& t : m_Controller->Transitions()) {
-        if (t.from != "*" || !ConditionsHold(t)) continue;
-        if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
+        if (t.from != "*" || (!t.trigger.empty() && !IsTriggerSet(t.trigger)) || !ConditionsHold(t)) continue;
         if (!t.canTransitionToSelf && t.to == current.name) continue;
         return take(t);
     }
     for (auto& t : m_Controller->Transitions()) {
         if (t.from != current.name || !ConditionsHold(t)) continue;
         bool due = !t.trigger.empty() ? IsTriggerSet(t.trigger)
-                   : t.hasExitTime    ? NormalizedTime() >= t.exitTime - 1e-6f
-                                      : true;
+                                      : !t.hasExitTime || NormalizedTime() >= t.exitTime - 1e-6f;
         if (due) return take(t);
     }
     return false;

@@ -95,6 +95,11 @@ TEST(AnimatorController, MalformedControllersAreRefusedWithAReason) {
         {R"({"states": [{"name": "a"}], "defaultState": "b"})", "default state"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "trigger": "t", "to": "b"}]})", "unknown state"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "to": "a"}]})", "needs a trigger"},
+        {R"({"states": [{"name": "a"}], "parameters": [{"name": "ON", "type": "float"}]})", "\"bool\""},
+        {R"({"states": [{"name": "a"}], "parameters": [{"name": "ON", "type": "bool"}, {"name": "ON", "type": "bool"}]})",
+         "twice"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "conditions": {"OFF": true}}]})",
+         "declared bool parameter"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "rotation", "keys": [[0, 1]]}]}]})", "unknown track property"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "alpha", "keys": [[0, [1, 2]]]}]}]})", "[time, value]"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "scale", "ease": "Wobble", "keys": [[0, 1]]}]}]})", "unknown ease"},
@@ -107,64 +112,45 @@ TEST(AnimatorController, MalformedControllersAreRefusedWithAReason) {
     }
 }
 
-namespace {
-
-// A switch that rests in a pose picked by bools, then animates between its poses on triggers.
-const char* SwitchController = R"({
-  "defaultState": "Idle",
-  "parameters": [{"name": "ON", "type": "bool"}, {"name": "OFF", "type": "bool", "default": false}],
-  "states": [{"name": "Idle"}, {"name": "ON"}, {"name": "OFF"},
-             {"name": "OFFtoON", "length": 0.2}, {"name": "ONtoOFF", "length": 0.2}],
-  "transitions": [
-    {"from": "Idle", "to": "ON", "conditions": {"ON": true}},
-    {"from": "Idle", "to": "OFF", "conditions": {"OFF": true, "ON": false}},
-    {"from": "*", "trigger": "OFFtoON", "to": "OFFtoON", "conditions": {"OFF": true}},
-    {"from": "*", "trigger": "ONtoOFF", "to": "ONtoOFF"},
-    {"from": "OFFtoON", "to": "ON"},
-    {"from": "ONtoOFF", "to": "OFF", "exitTime": 1, "conditions": {"ON": true}}
-  ]
-})";
-
-}  // namespace
-
-TEST(AnimatorController, BoolConditionsGateTransitionsAndConditionOnlyOnesFireAtOnce) {
-    AnimatorPlayback p(Load(SwitchController));
-    EXPECT_FALSE(p.GetBool("ON"));
-    p.Update(1);
-    EXPECT_EQ(p.Current()->name, "Idle") << "no condition holds";
-    p.SetTrigger("OFFtoON");
+TEST(AnimatorController, BoolParametersGateTheTransitionsThatTestThem) {
+    // A switch: its first state follows "ON"; the triggers animate between the two looks.
+    AnimatorPlayback p(Load(R"({
+      "defaultState": "Init",
+      "parameters": [{"name": "ON", "type": "bool", "default": false}],
+      "states": [{"name": "Init"}, {"name": "On"}, {"name": "Off"}, {"name": "OnToOff", "length": 0.2}],
+      "transitions": [
+        {"from": "Init", "to": "On", "conditions": {"ON": true}},
+        {"from": "Init", "to": "Off", "conditions": {"ON": false}},
+        {"from": "On", "trigger": "OnToOff", "to": "OnToOff"},
+        {"from": "OnToOff", "to": "Off", "exitTime": 1},
+        {"from": "*", "trigger": "reset", "to": "Init", "conditions": {"ON": true}}
+      ]})"));
+    EXPECT_FALSE(p.GetBool("ON")) << "the declared default";
+    EXPECT_TRUE(p.SetBool("ON", true));
+    EXPECT_FALSE(p.SetBool("Nope", true)) << "an undeclared parameter is refused";
     p.Update(0);
-    EXPECT_EQ(p.Current()->name, "Idle") << "the trigger waits for its condition";
-    p.ResetTrigger("OFFtoON");
-    p.SetBool("OFF", true);
+    EXPECT_EQ(p.Current()->name, "On") << "a condition-only transition is taken as soon as it holds";
+    p.SetTrigger("OnToOff");
     p.Update(0);
-    EXPECT_EQ(p.Current()->name, "OFF") << "a condition-only transition needs no time";
-    p.SetTrigger("OFFtoON");
-    p.Update(0);
-    EXPECT_EQ(p.Current()->name, "OFFtoON");
+    EXPECT_EQ(p.Current()->name, "OnToOff");
     p.Update(0.2);
-    EXPECT_EQ(p.Current()->name, "ON");
-    p.SetTrigger("ONtoOFF");
-    p.Update(0);
-    p.Update(0.3);
-    EXPECT_EQ(p.Current()->name, "ONtoOFF") << "exit time and a condition must both hold";
+    EXPECT_EQ(p.Current()->name, "Off");
+    EXPECT_TRUE(p.GetBool("ON")) << "a parameter keeps its value until set again";
+
+    // A trigger with a condition waits for both.
+    p.SetBool("ON", false);
+    p.SetTrigger("reset");
+    p.Update(0.1);
+    EXPECT_EQ(p.Current()->name, "Off");
     p.SetBool("ON", true);
     p.Update(0);
-    EXPECT_EQ(p.Current()->name, "OFF");
-    p.SetBool("missing", true);
-    EXPECT_FALSE(p.GetBool("missing")) << "an undeclared bool is ignored";
-}
+    EXPECT_EQ(p.Current()->name, "Init");
 
-TEST(AnimatorController, RefusesBadParametersAndConditions) {
-    for (const char* text : {
-             R"({"states": [{"name": "a"}], "parameters": [{"name": "x", "type": "float"}]})",
-             R"({"states": [{"name": "a"}], "parameters": [{"name": "x"}, {"name": "x"}]})",
-             R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "to": "a", "conditions": {"x": true}}]})",
-             R"({"states": [{"name": "a"}], "parameters": [{"name": "x"}],
-                 "transitions": [{"from": "*", "to": "a", "conditions": {"x": 1}}]})",
-         }) {
-        std::string error;
-        EXPECT_FALSE(AnimatorController::FromJson("c", Json::parse(text), error)) << text;
-        EXPECT_FALSE(error.empty());
-    }
+    AnimatorPlayback off(Load(R"({
+      "defaultState": "Init", "parameters": [{"name": "ON", "type": "bool"}],
+      "states": [{"name": "Init"}, {"name": "On"}, {"name": "Off"}],
+      "transitions": [{"from": "Init", "to": "On", "conditions": {"ON": true}},
+                      {"from": "Init", "to": "Off", "conditions": {"ON": false}}]})"));
+    off.Update(0);
+    EXPECT_EQ(off.Current()->name, "Off") << "a parameter declared without a default starts false";
 }

@@ -30,6 +30,12 @@
 #include "modes/ThemePuzzleThemeDetailsDialog.h"
 #include "modes/ThemedPuzzleChallengeItAgainDialog.h"
 #include "modes/ThemedPuzzleCityUI.h"
+#include "features/EmailDetailDialog.h"
+#include "features/EmailDialog.h"
+#include "features/EmailItem.h"
+#include "features/RateDialog.h"
+#include "features/SettingUI.h"
+#include "board/HowToPlayDialogUI.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -99,7 +105,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
         std::vector<const char*> triggers;
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
-                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -153,7 +160,10 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
                                    PromoteVideoDialog, FeedBackDialog, Game::ThemedpuzzleWinDialog,
                                    Game::ThemedPuzzleCityUI, Game::ThemedPuzzleChallengeItAgainDialog,
-                                   ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog>;
+                                   ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
+                                   Game::EmailDialog, Game::EmailItem,
+                                   Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
