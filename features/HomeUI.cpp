@@ -8,6 +8,7 @@
 #include "features/EmailDialog.h"
 #include "features/EmailSystem.h"
 #include "features/FanPageFollowDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SettingUI.h"
 #include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
@@ -79,6 +80,8 @@ void HomeUI::Initialise() {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------
+
+void HomeUI::OnRebusBtnClick() { Framework::UIMgr::Open<Game::RebusDialogWindow>(); }
 
 void HomeUI::OnPlayBtnClick() {
     using Framework::DataMgr;

@@ -25,6 +25,11 @@
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
+#include "features/FreeRandomHintDialog.h"
+#include "features/LevelRebusDialog.h"
+#include "features/PromoteVideoRewardDialog.h"
+#include "features/RandomFreeRewardDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "modes/ThemePuzzleBoostersDialog.h"
 #include "modes/ThemePuzzleThemeDetailsDialog.h"
@@ -163,7 +168,11 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
                                    Game::EmailDialog, Game::EmailItem,
                                    Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
-                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI>;
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
+                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
+                                   Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
+                                   Game::FreeRandomHintDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
