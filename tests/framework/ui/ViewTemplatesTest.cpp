@@ -47,6 +47,10 @@
 #include "modes/DailyCompleteDialog.h"
 #include "modes/DailyResultDialog.h"
 #include "modes/StreakIcon.h"
+#include "modes/ThemePuzzleBoostersDialog.h"
+#include "modes/ThemePuzzleThemeDetailsDialog.h"
+#include "modes/ThemedPuzzleChallengeItAgainDialog.h"
+#include "modes/ThemedPuzzleCityUI.h"
 #include "features/EmailDetailDialog.h"
 #include "features/EmailDialog.h"
 #include "features/EmailItem.h"
@@ -202,13 +206,16 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, FeedBackDialog, Game::EmailDialog, Game::EmailItem,
+                                   PromoteVideoDialog, FeedBackDialog, Game::ThemedpuzzleWinDialog,
+                                   Game::ThemedPuzzleCityUI, Game::ThemedPuzzleChallengeItAgainDialog,
+                                   ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
+                                   Game::EmailDialog, Game::EmailItem,
                                    Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
                                    Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
                                    Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
                                    Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
-                                   Game::FreeRandomHintDialog, Game::ThemedpuzzleWinDialog, DailyChallengeDialog, DailyCompleteDialog,
+                                   Game::FreeRandomHintDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
                                    ThemedPuzzleWordPanel,
                                    SyncDataDialogUI, DataUpdateDialog,
