@@ -203,3 +203,14 @@ enum class EGuideType {
     GuideFirstCity = 8,
     GuideFirstDailyHome = 9,
 };
+// The level controller's stage during its start checks and play.
+enum class EGameStage {
+    None = 0,
+    PlayingGame = 1,
+    PlayingFirstEnterGuide = 2,
+    PopupPreVideo = 3,
+    UseingPreSkill = 4,
+    PlayingGuideFinger = 5,
+    PlayingGuideBulb = 6,
+    PlayingGuideLightning = 7,
+};
