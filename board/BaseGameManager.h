@@ -25,18 +25,6 @@ class TryOtherWord;
 struct ThemedPuzzleLevel;
 struct ThemedPuzzleLevelProgressData;
 
-// The controller's stage: plain play, or the start check that is running.
-enum class EGameStage {
-    None = 0,
-    PlayingGame = 1,
-    PlayingFirstEnterGuide = 2,
-    PopupPreVideo = 3,
-    UseingPreSkill = 4,
-    PlayingGuideFinger = 5,
-    PlayingGuideBulb = 6,
-    PlayingGuideLightning = 7,
-};
-
 // The level controller: it holds the parts of the level screen and the level record, blocks clicks
 // while board sequences run, runs the play clock and the start checks, and hears what the board
 // reports. The level scene's controller derives from it.
