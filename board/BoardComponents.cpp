@@ -1,3 +1,4 @@
+#include "board/BeeCountBar.h"
 #include "board/BoardComponents.h"
 
 #include "board/BaseQuestionDisplay.h"
@@ -22,6 +23,7 @@
 
 void RegisterBoardComponents() {
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<BeeCountBar>("BeeCountBar");
     ComponentRegistry::Register<CellLetter>("CellLetter");
     ComponentRegistry::Register<ThemedPuzzleCell>("ThemedPuzzleCell");
     ComponentRegistry::Register<ThemedPuzzlePadCell>("ThemedPuzzlePadCell");

@@ -6,6 +6,7 @@
 
 #include "board/BaseCellManager.h"
 #include "board/BoardRules.h"
+#include "board/RuleBoard.h"
 #include "framework/GameTypes.h"
 #include "services/BQReport.h"
 
@@ -33,6 +34,16 @@ public:
     void OnClickChangeWord(bool next) override;
     void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
     WordList GetInViewWords() const override;
+
+    // ---- rewards
+    BoardRules::RuleBoard RuleView(std::vector<BaseCell*>& cells) const override;
+    Engine::Routine HintByAnswer(WordList& words) override;
+    // The world's fly-letter table for one completed word of this level.
+    virtual int FlyLetterCountOf(const BoardRules::RuleWord& word) const;
+    WordList ChooseBeeWords(const WordList& words, int& count) override;
+    void UseBee(Callback callback) override;
+    // A coin on every open or locked cell of the coin words, 0.5 s from now; then callBack.
+    void PlayCoinWordAni(Callback callBack);
 
     // ---- word completion and level end
     void OnCompleteOneWord(BaseWord* word, bool playAni, Callback overCallback) override;

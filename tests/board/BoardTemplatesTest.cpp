@@ -83,6 +83,12 @@ void CheckBoard(const Engine::GameObject& root) {
     EXPECT_GE(board->FocusWordFlag()->GetTransform()->ChildCount(), 1u) << "the frame's content child";
     for (const char* path : {"Board/BeeStrip", "Board/PraiseBanner", "BanClickPanel"})
         EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
+    EXPECT_TRUE(root.GetTransform()->Find("Board/BeeAnimPos"));
+    auto* strip = board->BeeStrip();
+    ASSERT_TRUE(strip) << "the board's bee strip";
+    EXPECT_TRUE(strip->ImgInfinity && strip->beeImg && strip->countText && strip->timeText);
+    EXPECT_TRUE(strip->GetTransform()->Find("Img_BG/Text_Count")) << "the bee tutorial's place";
+    EXPECT_NE(board->BeeAnimPos(), board->GetTransform()) << "bees fly under their own layer";
     auto* panel = root.GetTransform()->Find("BanClickPanel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->GetComponent<Engine::Image>()) << "the blocking panel takes the taps";
@@ -131,6 +137,14 @@ void CheckKeyboard(const Engine::GameObject& root) {
 
 void CheckCoin(const Engine::GameObject& root) { EXPECT_TRUE(root.GetComponent<Engine::Image>()); }
 
+void CheckBeeBooster(const Engine::GameObject& root) {
+    auto* label = root.GetTransform()->Find("Text (TMP)");
+    ASSERT_TRUE(label);
+    auto* text = label->GetComponent<Engine::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->RichTextEnabled()) << "the count is sized by markup";
+}
+
 class BoardTemplates : public UITestEnv, public ::testing::WithParamInterface<TemplateCase> {
 protected:
     bool WantsOverlay() const override { return false; }
@@ -159,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckBoard},
                       TemplateCase{"Common/WordSplit", CheckWordSplit},
                       TemplateCase{"Basic/UIcoinFly", CheckCoin},
+                      TemplateCase{"Basic/BeeFly", CheckCoin},
+                      TemplateCase{"Basic/BeeFlyBooster", CheckBeeBooster},
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleKeyBoard", CheckKeyboard}),
     [](const ::testing::TestParamInfo<TemplateCase>& info) {
         std::string name = info.param.address;
