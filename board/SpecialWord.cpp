@@ -1,5 +1,7 @@
 #include "board/SpecialWord.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonFields.h"
@@ -26,16 +28,20 @@ Engine::Routine SpecialWord::PlayAnimation(bool isLast) {
     GetGameObject()->SetActive(false);
 }
 
+Engine::SpritePtr SpecialWord::SpriteOf(const std::string& name) const {
+    if (name == "amazing") return m_amazingSprite;
+    if (name == "good") return m_goodSprite;
+    if (name == "great") return m_greatSprite;
+    if (name == "excellent") return m_excellentSprite;
+    return nullptr;
+}
+
 void SpecialWord::PlayAnimation(const std::string& name) {
     m_LastName = name;
     GetGameObject()->SetActive(true);
     if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(kPlay);
-    Engine::SpritePtr sprite;
-    if (name == "amazing") sprite = m_amazingSprite;
-    else if (name == "good") sprite = m_goodSprite;
-    else if (name == "great") sprite = m_greatSprite;
-    else if (name == "excellent") sprite = m_excellentSprite;
-    else return;
+    if (std::find(m_names.begin(), m_names.end(), name) == m_names.end()) return;
+    Engine::SpritePtr sprite = SpriteOf(name);
     Framework::SoundMgr::PlaySFX("SFX/combo_" + name + "_voice.wav", 1);
     Framework::SoundMgr::PlaySFX("SFX/combo_" + name + ".wav", 1);
     if (auto* image = m_image.Get()) image->SetSprite(sprite);

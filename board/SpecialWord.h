@@ -24,6 +24,8 @@ public:
     // Triggers "play"; the four names also show their picture and start their two sounds.
     void PlayAnimation(const std::string& name);
     const std::string& LastName() const { return m_LastName; }
+    // The picture of one of the four names (null for another name or a missing picture).
+    Engine::SpritePtr SpriteOf(const std::string& name) const;
 
     // Fields: "image" (path), "amazingSprite", "goodSprite", "greatSprite", "excellentSprite".
     void Load(const Engine::Json& json, Engine::LoadContext& context) override;

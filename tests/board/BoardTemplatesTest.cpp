@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "board/BaseQuestionDisplay.h"
+#include "board/BaseSkillManager.h"
+#include "board/BaseTittleBar.h"
+#include "board/BaseVideo.h"
 #include "board/CellLetter.h"
+#include "board/SpecialWord.h"
+#include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedpuzzleReviewPanel.h"
+#include "board/TryOtherWord.h"
 #include "board/CellsScrollRect.h"
 #include "board/KeyboardOneKey.h"
 #include "board/ThemedPuzzleKeyBoard.h"
@@ -95,6 +103,39 @@ void CheckBoard(const Engine::GameObject& root) {
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
+// The level screen: its controller, one part of each type the controller looks up, and their paths.
+void CheckLevelScreen(const Engine::GameObject& root) {
+    CheckBoard(root);
+    EXPECT_TRUE(root.GetComponent<ThemedPuzzleGameManager>());
+    EXPECT_TRUE(root.GetComponentInChildren<BaseTittleBar>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<BaseQuestionDisplay>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<BaseKeyBoard>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<BaseSkillManager>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<BaseVideo>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<TryOtherWord>(true));
+    auto* board = root.GetComponentInChildren<ThemedPuzzleCellManager>(true);
+    ASSERT_TRUE(board && board->mask) << "the board's cover";
+    EXPECT_EQ(board->mask->Alpha(), 0);
+    EXPECT_FALSE(board->mask->BlocksRaycasts());
+    for (const char* path : {"ClueBar/AnswerDes/Image", "ClueBar/AnswerDes/Text", "ClueBar/Prev", "ClueBar/Next",
+                             "ReviewPanel/Time", "ReviewPanel/NextLevelBtn", "TitleBar/Coin"})
+        EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
+    for (const char* button : {"ClueBar/Prev", "ClueBar/Next", "ReviewPanel/NextLevelBtn"})
+        EXPECT_TRUE(root.GetTransform()->Find(button)->GetComponent<Engine::Button>()) << button;
+    auto* review = root.GetComponentInChildren<ThemedpuzzleReviewPanel>(true);
+    ASSERT_TRUE(review);
+    EXPECT_FALSE(review->GetGameObject()->ActiveSelf()) << "hidden until the review";
+    auto* banner = root.GetComponentInChildren<SpecialWord>(true);
+    ASSERT_TRUE(banner);
+    for (const char* name : SpecialWord::m_names) EXPECT_TRUE(banner->SpriteOf(name)) << name;
+    auto* animator = banner->GetComponent<Engine::Animator>();
+    ASSERT_TRUE(animator && animator->Controller());
+    EXPECT_TRUE(animator->Controller()->HasTrigger("play"));
+    EXPECT_FALSE(banner->GetGameObject()->ActiveSelf());
+}
+
+void CheckGameUI(const Engine::GameObject& root) { EXPECT_EQ(root.ChildCount(), 0u) << "the controller's view is made under it"; }
+
 void CheckWordSplit(const Engine::GameObject& root) {
     auto* mark = root.GetComponent<WordSpit>();
     ASSERT_TRUE(mark);
@@ -170,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4Correct", Effect(0.667f)},
                       TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4End", Effect(1)},
                       TemplateCase{"ThemedPuzzle/Effects/FX_FlyMark", Effect(5)},
-                      TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckBoard},
+                      TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckLevelScreen},
+                      TemplateCase{"ThemedPuzzle/ThemedPuzzleGameUI", CheckGameUI},
                       TemplateCase{"Common/WordSplit", CheckWordSplit},
                       TemplateCase{"Basic/UIcoinFly", CheckCoin},
                       TemplateCase{"Basic/BeeFly", CheckCoin},

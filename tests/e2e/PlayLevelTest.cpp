@@ -7,6 +7,7 @@
 #include "board/BaseCell.h"
 #include "board/SpecialWord.h"
 #include "board/ThemedPuzzleCell.h"
+#include "engine/ui/Image.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevel.h"
@@ -103,6 +104,9 @@ TEST_F(PlayLevelTest, AWrongWordShowsRedRefusesTapsAndClears) {
     Tap(0, 0);
     ASSERT_EQ(level->Board()->CurWord(), level->Word("MANGO"));
     Type("ZZZZZ");
+    auto sprite = level->Cell(0, 3)->bgImage->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Name(), "ThemedPuzzle/Cell/bg_error.png") << "the wrong word shows red";
     EXPECT_TRUE(level->Controller()->IsClickBanned());
     EXPECT_FALSE(level->TapCell(4, 0)) << "the board refuses taps while the wrong word shows";
     EXPECT_EQ(Played(*game, "Game/wordWrong.wav"), 1);
@@ -181,6 +185,8 @@ TEST_F(PlayLevelTest, TheWholeLevelIsWonOnceAndReviewLeadsToLevelTwo) {
     ASSERT_TRUE(review) << review.reason;
     ASSERT_TRUE(game->RunUntil([&] { return !game->Exists("ThemedPuzzleWinDialog"); }, 2)) << "closed with its animation";
     EXPECT_TRUE(game->IsVisible("ReviewPanel"));
+    EXPECT_FALSE(game->IsActive("ThemedPuzzleGameManager/KeyBoard")) << "the review has no keyboard";
+    EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
     EXPECT_FALSE(game->Text("ReviewPanel/Time").empty());
     auto next = level->TapNextLevel();
     ASSERT_TRUE(next) << next.reason;
