@@ -4,6 +4,7 @@
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
+#include "board/ThemedPuzzleTitleBar.h"
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
@@ -33,6 +34,7 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<WordSpit>("WordSpit");
     ComponentRegistry::Register<ThemedPuzzleGameManager>("ThemedPuzzleGameManager");
     ComponentRegistry::Register<BaseTittleBar>("BaseTittleBar");
+    ComponentRegistry::Register<ThemedPuzzleTitleBar>("ThemedPuzzleTitleBar");
     ComponentRegistry::Register<BaseQuestionDisplay>("BaseQuestionDisplay");
     ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
     ComponentRegistry::Register<BaseVideo>("BaseVideo");

@@ -149,8 +149,15 @@ void ThemedPuzzleGameManager::OnAppQuit() {
     SaveLocal();
 }
 
+void ThemedPuzzleGameManager::AddTryOtherWordWrongCount() {
+    auto* board = CellManager();
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->AddWrongCount(board ? board->CurWord() : nullptr);
+}
+
 void ThemedPuzzleGameManager::WinGame() {
     if (Won() || !level || !levelProgress) return;
+    // The tip's countdown would otherwise show it over the won board.
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->Stop();
     BaseGameManager::WinGame();
     auto* board = CellManager();
     int cells = board ? board->ValidCellCount() : 0;
@@ -192,6 +199,7 @@ void ThemedPuzzleGameManager::OnEnterReviewState() {
         board->FocusFirstHorizontalWord();
     }
     HideKeyBoard();
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->Stop();
     if (auto* skills = GetEntity<BaseSkillManager>()) skills->SetReviewState();
     if (auto* video = GetEntity<BaseVideo>()) video->SetReviewState();
     if (auto* panel = GetEntity<ThemedpuzzleReviewPanel>()) {

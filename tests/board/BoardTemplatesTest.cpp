@@ -25,6 +25,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/scene/RectTransform.h"
+#include "board/ThemedPuzzleTitleBar.h"
+#include "board/TryOtherWord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -92,6 +94,13 @@ void CheckBoard(const Engine::GameObject& root) {
     for (const char* path : {"Board/BeeStrip", "Board/PraiseBanner", "BanClickPanel"})
         EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
     EXPECT_TRUE(root.GetTransform()->Find("Board/BeeAnimPos"));
+    auto* bar = root.GetComponentInChildren<ThemedPuzzleTitleBar>(true);
+    ASSERT_TRUE(bar) << "the title bar";
+    EXPECT_TRUE(bar->LevelTitle && bar->LevelTitleObj && bar->timeText && bar->debugWinBtn);
+    EXPECT_FALSE(bar->debugWinBtn->ActiveSelf()) << "the debug win button starts hidden";
+    auto* tip = root.GetComponentInChildren<TryOtherWord>(true);
+    ASSERT_TRUE(tip) << "the try-another-word tip";
+    EXPECT_TRUE(tip->m_mask && tip->m_button && tip->m_content);
     auto* strip = board->BeeStrip();
     ASSERT_TRUE(strip) << "the board's bee strip";
     EXPECT_TRUE(strip->ImgInfinity && strip->beeImg && strip->countText && strip->timeText);
