@@ -5,6 +5,7 @@
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
 #include "board/ThemedPuzzleTitleBar.h"
+#include "board/ThemedPuzzleVideo.h"
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
@@ -35,6 +36,7 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<ThemedPuzzleGameManager>("ThemedPuzzleGameManager");
     ComponentRegistry::Register<BaseTittleBar>("BaseTittleBar");
     ComponentRegistry::Register<ThemedPuzzleTitleBar>("ThemedPuzzleTitleBar");
+    ComponentRegistry::Register<ThemedPuzzleVideo>("ThemedPuzzleVideo");
     ComponentRegistry::Register<BaseQuestionDisplay>("BaseQuestionDisplay");
     ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
     ComponentRegistry::Register<BaseVideo>("BaseVideo");

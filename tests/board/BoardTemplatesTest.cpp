@@ -12,6 +12,7 @@
 #include "board/SpecialWord.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedpuzzleReviewPanel.h"
+#include "board/ThemedPuzzleVideo.h"
 #include "board/TryOtherWord.h"
 #include "board/CellsScrollRect.h"
 #include "board/KeyboardOneKey.h"
@@ -101,6 +102,8 @@ void CheckBoard(const Engine::GameObject& root) {
     auto* tip = root.GetComponentInChildren<TryOtherWord>(true);
     ASSERT_TRUE(tip) << "the try-another-word tip";
     EXPECT_TRUE(tip->m_mask && tip->m_button && tip->m_content);
+    auto* video = root.GetComponentInChildren<ThemedPuzzleVideo>(true);
+    ASSERT_TRUE(video && video->videoButton) << "the video offer and its button";
     auto* strip = board->BeeStrip();
     ASSERT_TRUE(strip) << "the board's bee strip";
     EXPECT_TRUE(strip->ImgInfinity && strip->beeImg && strip->countText && strip->timeText);

@@ -10,6 +10,7 @@
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleNormalWord.h"
 #include "board/ThemedPuzzleTitleBar.h"
+#include "board/ThemedPuzzleVideo.h"
 #include "board/TryOtherWord.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,50 @@ TEST_F(TryAnotherWordTip, NeverFromLevelFourOn) {
     for (int i = 0; i < 5; ++i) tip->AddWrongCount(board->CurWord());
     game->RunFor(41);
     EXPECT_FALSE(tip->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The video button of level 1 under the shipped placement row (90 s or 4 wrong words, from level
+// 3 on): the ad manager refuses it here.
+class VideoOffer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<GameHarness>();
+        ASSERT_TRUE(game->BootGame());
+        level = std::make_unique<LevelDriver>(*game);
+        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        video = level->Controller()->GetEntity<ThemedPuzzleVideo>();
+        ASSERT_TRUE(video);
+        ASSERT_TRUE(video->AdConfig()) << "the placement's row";
+        ASSERT_EQ(video->AdConfig()->StayTime, 90);
+    }
+    void TearDown() override {
+        level.reset();
+        game.reset();
+    }
+    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<LevelDriver> level;
+    ThemedPuzzleVideo* video = nullptr;
+};
+
+TEST_F(VideoOffer, ARefusalResetsOnlyTheReachedCounterAndReviewEndsTheChecks) {
+    auto& data = level->Controller()->gameTempData;
+    data.StayTime = 95;
+    data.WrongCount = 2;
+    game->RunFor(1.05);
+    EXPECT_FALSE(video->IsShowing()) << "the ad manager refuses below the row's first level";
+    EXPECT_LT(data.StayTime, 2) << "the reached stay restarts";
+    EXPECT_EQ(data.WrongCount, 2) << "the wrong count had not reached its threshold";
+    EXPECT_FALSE(video->videoButton->GetGameObject()->ActiveSelf());
+
+    level->Controller()->OnEnterReviewState();
+    data.StayTime = 100;
+    game->RunFor(2.1);
+    EXPECT_GE(data.StayTime, 100) << "in review nothing is checked";
+    EXPECT_FALSE(video->IsShowing());
 }
 
 }  // namespace
