@@ -14,6 +14,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "app/DesktopClipboard.h"
 #include "engine/sdl/Backend.h"
 #include "engine/storage/PrefStore.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     bo.video.height = 960;
     auto backend = Engine::Sdl::Backend::Start(bo, &error);
     if (!backend) return Fail(error);
+    if (!opt.headless) Platform::Clipboard::Install(std::make_unique<App::DesktopClipboard>());
 
     Game::Boot(Game::BootSettings{data, assets, opt.tablet, opt.headless});
 

@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/ui/Button.h"
+#include "features/RandomFreeRewardDialog.h"
 #include "framework/ConfigMgr.h"
+#include "framework/UIMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "services/ADMgr.h"
 
@@ -66,7 +68,17 @@ void ThemedPuzzleVideo::CheckByTime() {
 
 void ThemedPuzzleVideo::OnClickVideo() {
     Framework::SoundMgr::PlaySFX("Home/btn_normal.wav");
-    // The in-level reward offer opens from here once the player features bring it.
+    auto* controller = GameManager();
+    auto placement = controller ? PlacementOf(controller->CurGameMode()) : std::nullopt;
+    if (!placement) return;
+    Engine::Ref<ThemedPuzzleVideo> self(this);
+    Game::RandomFreeRewardDialog::Action watch = [self] {
+        if (auto* video = self.Get()) video->HideVideo();
+    };
+    Game::RandomFreeRewardDialog::Action noWatch = [self] {
+        if (auto* video = self.Get()) video->OnDoNotWatchAD();
+    };
+    Framework::UIMgr::Open<Game::RandomFreeRewardDialog>(*placement, watch, noWatch, controller);
 }
 
 void ThemedPuzzleVideo::HideVideo() {

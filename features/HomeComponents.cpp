@@ -9,7 +9,10 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "features/CoinPanel.h"
 #include "features/HoneyBeeDialogUI.h"
+#include "features/LevelRebusDialog.h"
+#include "features/RebusDialog.h"
 #include "features/ShopDialog.h"
 #include "framework/CommonUtil.h"
 #include "framework/ConfigMgr.h"
@@ -229,6 +232,12 @@ void RegisterHomeComponents() {
     Engine::ComponentRegistry::Register<RubyBalance>("RubyBalance");
     Engine::ComponentRegistry::Register<HoneyBeeBuyItem>("HoneyBeeBuyItem");
     Engine::ComponentRegistry::Register<HoneyBeeDialog>("HoneyBeeDialog");
+    Engine::ComponentRegistry::Register<CoinPanel>("CoinPanel");
+    Engine::ComponentRegistry::Register<RebusItem>("RebusItem");
+    Engine::ComponentRegistry::Register<RebusDialog>("RebusDialog");
+    Engine::ComponentRegistry::Register<RebusDetailDialog>("RebusDetailDialog");
+    Engine::ComponentRegistry::Register<LevelRebusDialog>("LevelRebusDialog");
+    Engine::ComponentRegistry::Register<RebusPreviewDialog>("RebusPreviewDialog");
 }
 
 }  // namespace Game

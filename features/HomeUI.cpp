@@ -8,6 +8,7 @@
 #include "features/EmailDialog.h"
 #include "features/EmailSystem.h"
 #include "features/FanPageFollowDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SettingUI.h"
 #include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
@@ -71,7 +72,7 @@ void HomeUI::Initialise() {
         t->SetText(std::to_string(Framework::ItemMgr::GetItemCountByType(EItemType::BrainPower)));
     if (auto* t = m_LevelText.Get()) t->SetText("Level " + std::to_string(Framework::DataMgr::GameCurLevelId()));
     SetActive(m_AccountHolder, false);
-    EmailSystem::Instance().SetRedPoint(m_SettingBadge.Get());
+    EmailSystem::Instance().SetEmailRedPoint(m_SettingBadge.Get());
     SetActive(m_EmailHolder, EmailSystem::Instance().CheckRedPoint());
     SetActive(m_DailyHolder, false);
     (void)CheckDaily();
@@ -79,6 +80,8 @@ void HomeUI::Initialise() {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------
+
+void HomeUI::OnRebusBtnClick() { Framework::UIMgr::Open<Game::RebusDialogWindow>(); }
 
 void HomeUI::OnPlayBtnClick() {
     using Framework::DataMgr;

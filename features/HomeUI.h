@@ -42,7 +42,8 @@ public:
     // The Play road: the current level of the world, unless its country is not out yet or the
     // level is already complete.
     void OnPlayBtnClick();
-    void OnRebusBtnClick() {}
+    // The collection browser; no button of the home screen calls it.
+    void OnRebusBtnClick();
     bool CanshowDaily() const { return false; }
     bool CheckDaily() const { return false; }
 

@@ -275,9 +275,11 @@ std::vector<int> ConfigMgr::GetRateConfig() {
             std::string_view piece(text.data() + start, (comma == std::string::npos ? text.size() : comma) - start);
             int value = 0;
             auto r = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+            // A remote value is outside input: an entry that is no number is skipped, the others kept.
             if (piece.empty() || r.ec != std::errc() || r.ptr != piece.data() + piece.size())
-                throw std::invalid_argument("RateBeginLevel: \"" + std::string(piece) + "\" is not a whole number");
-            levels.push_back(value);
+                Engine::Log::Warning("RateBeginLevel: \"" + std::string(piece) + "\" is not a whole number; skipped");
+            else
+                levels.push_back(value);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }

@@ -1,5 +1,7 @@
 #include "framework/ItemMgr.h"
 
+#include <limits>
+
 #include "config/ItemsResourceConfig.h"
 #include "engine/runtime/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -40,7 +42,9 @@ void ItemMgr::AddItem(EItemType itemType, int number, ItemSource source, bool re
                            "; spend items with ConsumeItem");
         return;
     }
-    DataMgr::ItemDic()[itemType] += number;
+    // Grants come from outside too (mail): a count never wraps past the largest int.
+    int& held = DataMgr::ItemDic()[itemType];
+    held = number > std::numeric_limits<int>::max() - held ? std::numeric_limits<int>::max() : held + number;
     if (save) DataMgr::Save();
     if (triggerNumChangeEvent) EventUtil::EventDispatcher::TriggerEvent(GlobalEvents::OnItemNumChanged, itemType, number);
     if (reportBQ) BQReport::GetReward({ItemData(itemType, number, false)}, source, std::nullopt);

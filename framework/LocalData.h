@@ -66,6 +66,8 @@ public:
     BoolPrefData SkipFilledCell{"LocalData.SkipFilledCell", false};
     // Store transactions already granted (their reward stored): a second delivery grants nothing.
     ObjectPrefData<std::vector<std::string>> ProcessedTransactions{"LocalData.ProcessedTransactions", {}};
+    // Mail whose attachments were granted ("Player/<id>", "System/<id>"): never offered again.
+    ObjectPrefData<std::vector<std::string>> ClaimedEmailIds{"LocalData.ClaimedEmailIds", {}};
 };
 
 }  // namespace Framework

@@ -175,6 +175,7 @@ void Main::AfterDataAndConfigInit() {
     Framework::SoundMgr::Init();
     SystemManager::Init();
     Framework::ItemMgr::Init();
+    Platform::CloudSeed::ImportPending(Framework::PlatformUtil::UserID());
     EmailSystem::Instance().InitSystem();
     EmailDataMgr::Init();
     // The ad manager listens before the first play period, whose "OnDayChange" on a new calendar

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 #include <type_traits>
 
 #include "engine/json/JsonInput.h"
@@ -105,7 +110,11 @@ LocalCloudStore::~LocalCloudStore() {
 }
 
 void LocalCloudStore::FailNext(Op op, Failure how, std::string message) {
-    m_Failures[op].emplace_back(how, std::move(message));
+    m_Failures[op].push_back({how, std::move(message), {}});
+}
+
+void LocalCloudStore::FailNextOn(const std::string& collection, Op op, Failure how, std::string message) {
+    m_Failures[op].push_back({how, std::move(message), collection});
 }
 
 void LocalCloudStore::SetOffline(bool offline) {
@@ -118,14 +127,16 @@ int LocalCloudStore::CallCount(Op op) const {
     return it == m_Calls.end() ? 0 : it->second;
 }
 
-std::optional<std::string> LocalCloudStore::TakeFailure(Op op) {
+std::optional<LocalCloudStore::Injected> LocalCloudStore::TakeFailure(Op op, const std::string& collection) {
     ++m_Calls[op];
     auto& queue = m_Failures[op];
-    if (queue.empty()) return std::nullopt;
-    auto [how, message] = queue.front();
-    queue.pop_front();
-    if (how == Failure::Throw) throw CloudError(message);
-    return message;
+    auto it = std::find_if(queue.begin(), queue.end(),
+                           [&](const Injected& f) { return f.collection.empty() || f.collection == collection; });
+    if (it == queue.end()) return std::nullopt;
+    Injected failure = *it;
+    queue.erase(it);
+    if (failure.how == Failure::Throw) throw CloudError(failure.message);
+    return failure;
 }
 
 void LocalCloudStore::AfterLatency(std::function<void()> completion) const {
@@ -177,14 +188,18 @@ std::vector<CloudStore::Document> LocalCloudStore::ReadAll(const std::string& co
 // latency and the offline switch apply to it.
 
 template <class T>
-Engine::Task<T> LocalCloudStore::Complete(Op op, std::function<T()> work) {
-    auto injected = TakeFailure(op);
+Engine::Task<T> LocalCloudStore::Complete(Op op, const std::string& collection, std::function<T()> work) {
+    auto injected = TakeFailure(op, collection);
     Engine::CompletionSource<T> source;
+    if (injected && injected->how == Failure::Hang) {
+        m_Hung.push_back(std::make_shared<Engine::CompletionSource<T>>(source));
+        return source.GetTask();
+    }
     std::weak_ptr<bool> alive = m_Alive;
     AfterLatency([this, alive, source, injected, work = std::move(work)]() mutable {
         try {
             if (alive.expired()) throw CloudError("cloud store closed");
-            if (injected) throw CloudError(*injected);
+            if (injected) throw CloudError(injected->message);
             if (m_Offline) throw CloudError("cloud store unreachable: offline");
             if constexpr (std::is_void_v<T>) {
                 work();
@@ -201,7 +216,7 @@ Engine::Task<T> LocalCloudStore::Complete(Op op, std::function<T()> work) {
 
 Engine::Task<void> LocalCloudStore::SetMerge(const std::string& collection, const std::string& id,
                                              const Engine::Json& fields) {
-    return Complete<void>(Op::SetMerge, [this, collection, id, fields] {
+    return Complete<void>(Op::SetMerge, collection, [this, collection, id, fields] {
         if (!fields.is_object()) throw CloudError("cloud store: merge-set needs an object");
         Engine::Json doc = Peek(collection, id).value_or(Engine::Json::object());
         MergeInto(doc, fields);
@@ -210,15 +225,81 @@ Engine::Task<void> LocalCloudStore::SetMerge(const std::string& collection, cons
 }
 
 Engine::Task<std::optional<Engine::Json>> LocalCloudStore::Get(const std::string& collection, const std::string& id) {
-    return Complete<std::optional<Engine::Json>>(Op::Get, [this, collection, id] { return Peek(collection, id); });
+    return Complete<std::optional<Engine::Json>>(Op::Get, collection, [this, collection, id] { return Peek(collection, id); });
 }
 
 Engine::Task<void> LocalCloudStore::Delete(const std::string& collection, const std::string& id) {
-    return Complete<void>(Op::Delete, [this, collection, id] { Erase(collection, id); });
+    return Complete<void>(Op::Delete, collection, [this, collection, id] { Erase(collection, id); });
 }
 
 Engine::Task<std::vector<CloudStore::Document>> LocalCloudStore::GetAll(const std::string& collection) {
-    return Complete<std::vector<Document>>(Op::GetAll, [this, collection] { return ReadAll(collection); });
+    return Complete<std::vector<Document>>(Op::GetAll, collection, [this, collection] { return ReadAll(collection); });
+}
+
+// ---- seed file
+
+namespace {
+std::string& PendingSeed() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void CloudSeed::SetPending(std::string path) { PendingSeed() = std::move(path); }
+
+int CloudSeed::ImportPending(const std::string& userId) {
+    std::string path = std::exchange(PendingSeed(), {});
+    if (path.empty()) return 0;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    auto* store = dynamic_cast<LocalCloudStore*>(&CloudStore::Get());
+    if (!store) return 0;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    int added = Import(*store, text, userId, error);
+    if (added < 0)
+        Engine::Log::Error("cloud seed " + path + ": " + error);
+    else
+        Engine::Log::Message("cloud seed " + path + ": " + std::to_string(added) + " documents added");
+    return added;
+}
+
+int CloudSeed::Import(LocalCloudStore& store, const std::string& text, const std::string& userId, std::string& error) {
+    auto parsed = Engine::JsonInput::Read(text, Engine::JsonKind::CloudDocument, "cloud seed");
+    if (!parsed) {
+        error = parsed.error;
+        return -1;
+    }
+    if (!parsed.value->is_object()) {
+        error = "not an object of collections";
+        return -1;
+    }
+    int added = 0;
+    for (auto& [pattern, docs] : parsed.value->items()) {
+        std::string collection = pattern;
+        if (auto at = collection.find("{UserID}"); at != std::string::npos) {
+            if (userId.empty() || userId.find('/') != std::string::npos) {
+                Engine::Log::Warning("cloud seed: no usable device user id for " + pattern);
+                continue;
+            }
+            collection.replace(at, 8, userId);
+        }
+        if (!docs.is_object()) {
+            Engine::Log::Warning("cloud seed: " + pattern + " is not an object of documents");
+            continue;
+        }
+        for (auto& [id, doc] : docs.items()) {
+            if (!doc.is_object()) {
+                Engine::Log::Warning("cloud seed: " + pattern + "/" + id + " is not a document");
+                continue;
+            }
+            if (store.Peek(collection, id)) continue;
+            store.Put(collection, id, doc);
+            ++added;
+        }
+    }
+    return added;
 }
 
 }  // namespace Platform

@@ -59,8 +59,9 @@ public:
 class LocalCloudStore final : public CloudStore {
 public:
     enum class Op { SetMerge, Get, Delete, GetAll };
-    // Throw: the call itself throws (the start fails). Fail: the returned task fails.
-    enum class Failure { Throw, Fail };
+    // Throw: the call itself throws (the start fails). Fail: the returned task fails. Hang: the
+    // returned task never completes.
+    enum class Failure { Throw, Fail, Hang };
 
     // ":memory:" keeps the documents for the life of the object. Null (logged) when the file cannot
     // be opened as a database.
@@ -77,6 +78,8 @@ public:
     void SetLatencyFrames(int frames) { m_LatencyFrames = frames < 1 ? 1 : frames; }
     // The next call of that operation fails in the given way.
     void FailNext(Op op, Failure how, std::string message = "injected failure");
+    // The same, for the next call of that operation on one collection path only.
+    void FailNextOn(const std::string& collection, Op op, Failure how, std::string message = "injected failure");
     // While offline every operation fails when it completes; network reachability follows this.
     void SetOffline(bool offline);
     bool IsOffline() const { return m_Offline; }
@@ -88,21 +91,43 @@ public:
 
 private:
     explicit LocalCloudStore(sqlite3* db) : m_Db(db) {}
-    // Consumes an injected failure for op: throws for Failure::Throw, returns the message for Fail.
-    std::optional<std::string> TakeFailure(Op op);
+    struct Injected {
+        Failure how;
+        std::string message;
+        std::string collection;  // empty: any
+    };
+    // Consumes an injected failure for op on the collection: throws for Failure::Throw, returns
+    // the failure otherwise.
+    std::optional<Injected> TakeFailure(Op op, const std::string& collection);
     void AfterLatency(std::function<void()> completion) const;
     // Runs work when the call completes, unless the store closed, a failure was injected or it is offline.
     template <class T>
-    Engine::Task<T> Complete(Op op, std::function<T()> work);
+    Engine::Task<T> Complete(Op op, const std::string& collection, std::function<T()> work);
     void Erase(const std::string& collection, const std::string& id);
     std::vector<Document> ReadAll(const std::string& collection) const;
 
     sqlite3* m_Db = nullptr;
     int m_LatencyFrames = 1;
     bool m_Offline = false;
-    std::map<Op, std::deque<std::pair<Failure, std::string>>> m_Failures;
+    std::map<Op, std::deque<Injected>> m_Failures;
+    // Keeps hung calls' tasks pending (a dropped source would abandon them).
+    std::vector<std::shared_ptr<void>> m_Hung;
     std::map<Op, int> m_Calls;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+// A file of documents for the desktop store, so a person can put mail in the box: a JSON object
+// from collection path to an object from document id to document. "{UserID}" in a path stands for
+// the device user id. Only documents not yet stored are added.
+class CloudSeed {
+public:
+    // The file to import at the next ImportPending (the desktop stand-ins name it).
+    static void SetPending(std::string path);
+    // Imports the pending file once, when it exists and the process store is a LocalCloudStore;
+    // problems are logged. The number of documents added.
+    static int ImportPending(const std::string& userId);
+    // The number of documents added; -1 with the reason in error when the text is no seed.
+    static int Import(LocalCloudStore& store, const std::string& text, const std::string& userId, std::string& error);
 };
 
 }  // namespace Platform

@@ -20,6 +20,8 @@ void InstallDesktopStandIns(const std::string& dataFolder) {
     NativeDevice::Install(std::make_shared<NativeDeviceStandIn>(dataFolder));
     CrashReporter::Install(FileCrashReporter::Open((folder / "crash_report.log").string()));
     if (auto cloud = LocalCloudStore::Open((folder / "cloud.db").string())) CloudStore::Install(std::move(cloud));
+    // Documents a person put in for this launch (mail, most often); imported once the device id is known.
+    CloudSeed::SetPending((folder / "cloud_seed.json").string());
     RemoteConfig::Install(std::make_unique<RemoteConfigStandIn>(dataFolder, Settings::Get("RemoteConfigUrl")));
     InstallDesktopEventServices(dataFolder);
     LocalNotifications::Install(std::make_unique<DesktopLocalNotifications>(dataFolder));

@@ -76,6 +76,14 @@ void Animator::ResetTrigger(std::string_view name) {
     if (m_Playback) m_Playback->ResetTrigger(name);
 }
 
+void Animator::SetBool(std::string_view name, bool value) {
+    if (m_Playback && !m_Playback->SetBool(name, value))
+        Log::Warning("Animator on \"" + Name() + "\": no bool parameter \"" + std::string(name) + "\" in " +
+                     m_Controller->Name());
+}
+
+bool Animator::GetBool(std::string_view name) const { return m_Playback && m_Playback->GetBool(name); }
+
 void Animator::Play(std::string_view state, int, float normalizedTime) {
     if (!m_Playback) return;
     if (!m_Playback->Play(state, normalizedTime)) {

@@ -28,6 +28,9 @@ public:
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // A bool parameter of the controller (an unknown name is logged and ignored).
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
     // Jumps to a state (layer is accepted for familiarity; there is one layer).
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
     // Advances by deltaTime now and applies the state; Update(0) takes a pending trigger at once.

@@ -95,6 +95,23 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         }
         c->m_States.push_back(std::move(st));
     }
+    for (auto& p : json.value("parameters", Json::array())) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || p.value("type", "") != "bool") {
+            error = "every parameter needs a \"name\" and the \"type\" \"bool\"";
+            return nullptr;
+        }
+        std::string name = p["name"].get<std::string>();
+        if (c->HasBool(name)) {
+            error = "parameter \"" + name + "\" is declared twice";
+            return nullptr;
+        }
+        const Json& def = p.contains("default") ? p["default"] : Json(false);
+        if (!def.is_boolean()) {
+            error = "parameter \"" + name + "\": the default must be true or false";
+            return nullptr;
+        }
+        c->m_Bools.emplace_back(std::move(name), def.get<bool>());
+    }
     for (auto& t : json.value("transitions", Json::array())) {
         AnimatorTransition tr;
         tr.from = t.value("from", "*");
@@ -102,12 +119,27 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
         tr.trigger = t.value("trigger", "");
         tr.exitTime = t.value("exitTime", 1.f);
         tr.canTransitionToSelf = t.value("canTransitionToSelf", true);
+        if (t.contains("conditions")) {
+            const Json& conditions = t["conditions"];
+            if (!conditions.is_object()) {
+                error = "a transition's \"conditions\" must map bool parameters to true or false";
+                return nullptr;
+            }
+            for (auto it = conditions.begin(); it != conditions.end(); ++it) {
+                if (!c->HasBool(it.key()) || !it->is_boolean()) {
+                    error = "a transition's condition \"" + it.key() + "\" needs a declared bool parameter and true or false";
+                    return nullptr;
+                }
+                tr.conditions.emplace_back(it.key(), it->get<bool>());
+            }
+        }
+        tr.hasExitTime = t.contains("exitTime") || (tr.trigger.empty() && tr.conditions.empty());
         if (c->FindState(tr.to) < 0 || (tr.from != "*" && c->FindState(tr.from) < 0)) {
             error = "a transition names an unknown state (\"" + tr.from + "\" -> \"" + tr.to + "\")";
             return nullptr;
         }
-        if (tr.from == "*" && tr.trigger.empty()) {
-            error = "a transition from any state needs a trigger";
+        if (tr.from == "*" && tr.trigger.empty() && tr.conditions.empty()) {
+            error = "a transition from any state needs a trigger or conditions";
             return nullptr;
         }
         c->m_Transitions.push_back(std::move(tr));
@@ -132,11 +164,35 @@ bool AnimatorController::HasTrigger(std::string_view trigger) const {
     return std::any_of(m_Transitions.begin(), m_Transitions.end(), [&](auto& t) { return t.trigger == trigger; });
 }
 
+bool AnimatorController::HasBool(std::string_view name) const {
+    return std::any_of(m_Bools.begin(), m_Bools.end(), [&](auto& b) { return b.first == name; });
+}
+
 // ---- playback
 
 AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
     : m_Controller(std::move(controller)) {
     if (m_Controller && !m_Controller->States().empty()) m_State = m_Controller->DefaultState();
+    if (m_Controller) m_Bools = m_Controller->Bools();
+}
+
+bool AnimatorPlayback::SetBool(std::string_view name, bool value) {
+    for (auto& [n, v] : m_Bools)
+        if (n == name) {
+            v = value;
+            return true;
+        }
+    return false;
+}
+
+bool AnimatorPlayback::GetBool(std::string_view name) const {
+    for (auto& [n, v] : m_Bools)
+        if (n == name) return v;
+    return false;
+}
+
+bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& t) const {
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return GetBool(c.first) == c.second; });
 }
 
 void AnimatorPlayback::SetTrigger(std::string_view name) {
@@ -170,13 +226,15 @@ bool AnimatorPlayback::TakeTransition() {
         return true;
     };
     for (auto& t : m_Controller->Transitions()) {
-        if (t.from != "*" || !IsTriggerSet(t.trigger)) continue;
+        if (t.from != "*" || (!t.trigger.empty() && !IsTriggerSet(t.trigger)) || !ConditionsHold(t)) continue;
         if (!t.canTransitionToSelf && t.to == current.name) continue;
         return take(t);
     }
     for (auto& t : m_Controller->Transitions()) {
-        if (t.from != current.name) continue;
-        if (t.trigger.empty() ? NormalizedTime() >= t.exitTime - 1e-6f : IsTriggerSet(t.trigger)) return take(t);
+        if (t.from != current.name || !ConditionsHold(t)) continue;
+        bool due = !t.trigger.empty() ? IsTriggerSet(t.trigger)
+                                      : !t.hasExitTime || NormalizedTime() >= t.exitTime - 1e-6f;
+        if (due) return take(t);
     }
     return false;
 }

@@ -43,13 +43,17 @@ struct AnimatorState {
 };
 
 // A move between states: on a trigger, or (without one) once the state's normalised time reaches
-// exitTime. from "*" (any state) is checked before the current state's own transitions.
+// exitTime. Bool conditions must all hold as well; a transition with conditions and neither a
+// trigger nor an exitTime is taken as soon as they hold. from "*" (any state) is checked before the
+// current state's own transitions.
 struct AnimatorTransition {
     std::string from;  // "*" for any state
     std::string to;
-    std::string trigger;  // empty: an exit-time transition
+    std::string trigger;  // empty: an exit-time (or condition-only) transition
     float exitTime = 1;
+    bool hasExitTime = true;
     bool canTransitionToSelf = true;  // any-state transitions only
+    std::vector<std::pair<std::string, bool>> conditions;  // bool parameter, required value
 };
 
 // The data of an animator: states, transitions and the default state. Loaded from
@@ -66,8 +70,12 @@ public:
     int DefaultState() const { return m_Default; }
     // True when some transition listens to the trigger.
     bool HasTrigger(std::string_view trigger) const;
+    // The bool parameters with their defaults, in declared order.
+    const std::vector<std::pair<std::string, bool>>& Bools() const { return m_Bools; }
+    bool HasBool(std::string_view name) const;
 
 private:
+    std::vector<std::pair<std::string, bool>> m_Bools;
     std::string m_Name;
     std::vector<AnimatorState> m_States;
     std::vector<AnimatorTransition> m_Transitions;
@@ -84,6 +92,10 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
+    // Bool parameters keep their value until set again; false when unknown (SetBool of an unknown
+    // name is refused).
+    bool SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
 
     // Jumps to a state at a normalised time; false when there is no such state.
     bool Play(std::string_view state, float normalizedTime = 0);
@@ -110,6 +122,8 @@ private:
     int m_State = -1;
     double m_Time = 0;
     std::vector<std::string> m_Triggers;
+    std::vector<std::pair<std::string, bool>> m_Bools;
+    bool ConditionsHold(const AnimatorTransition& t) const;
 };
 
 }  // namespace Engine

@@ -32,10 +32,11 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::string textur
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromImage(std::string name, TexturePtr image) {
+std::shared_ptr<Sprite> Sprite::FromImage(std::string name, TexturePtr image, Vector2 pivot) {
     if (!image || image->Empty()) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->m_Name = std::move(name);
+    s->m_Pivot = pivot;
     s->m_Rect = Rect(0, 0, float(image->Width()), float(image->Height()));
     s->m_Image = std::move(image);
     return s;

@@ -31,9 +31,9 @@ public:
     // A whole PNG (or a rect of one); texturePath is the file the SDL backend will read.
     static std::shared_ptr<Sprite> FromTexture(std::string name, std::string texturePath, Rect rect,
                                                SpriteBorder border = {});
-    // A whole picture held in memory (a downloaded one), its pivot at its centre. Null for an
-    // empty picture.
-    static std::shared_ptr<Sprite> FromImage(std::string name, TexturePtr image);
+    // A whole picture held in memory (a downloaded one), its pivot at its centre unless given.
+    // Null for an empty picture.
+    static std::shared_ptr<Sprite> FromImage(std::string name, TexturePtr image, Vector2 pivot = {0.5f, 0.5f});
     static std::shared_ptr<Sprite> Generated(std::string name, Shape shape, Vector2 size, Color color,
                                              float cornerRadius = 0, SpriteBorder border = {});
 

@@ -155,7 +155,7 @@ TEST_F(ConfigMgrTest, RemoteValuesAndDefaultsAreReadThroughTheCache) {
     service->NextFetch = std::map<std::string, std::string>{{"RateBeginLevel", "5,x"}};
     ConfigMgr::FetchAndActivate();
     Settle();
-    EXPECT_THROW(ConfigMgr::GetRateConfig(), std::invalid_argument);
+    EXPECT_EQ(ConfigMgr::GetRateConfig(), (std::vector<int>{5})) << "an entry that is no number is skipped";
     EXPECT_EQ(ConfigMgr::GetConfig("BackGiftHours").LongValue(), 72) << "no longer activated";
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +139,9 @@ TEST_F(ItemMgrTest, GrantsFollowTheirSwitches) {
     EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 1);
     EXPECT_EQ(DataMgr::ItemDic().count(EItemType::Timelimit8Bee), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << "the negative grant is refused aloud";
+
+    ItemMgr::AddItem(EItemType::Coin, std::numeric_limits<int>::max(), ItemSource::Mail, false, false, false);
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), std::numeric_limits<int>::max()) << "saturates";
 }
 
 TEST_F(ItemMgrTest, AddItemsIsOneGrant) {

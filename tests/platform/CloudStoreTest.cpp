@@ -115,6 +115,38 @@ TEST(LocalCloudStore, FailuresCanBeInjectedPerCall) {
     EXPECT_EQ(store->CallCount(LocalCloudStore::Op::Get), 2);
 }
 
+TEST(LocalCloudStore, FailuresCanBeAimedAtOneCollectionAndACallCanHang) {
+    auto store = LocalCloudStore::Open(":memory:");
+    store->FailNextOn("EmailSystem/android/1", LocalCloudStore::Op::GetAll, LocalCloudStore::Failure::Fail);
+    EXPECT_TRUE(Finish(store->GetAll("EmailPlayer/u/list")).empty()) << "another collection is not hit";
+    EXPECT_THROW(Finish(store->GetAll("EmailSystem/android/1")), Platform::CloudError);
+    EXPECT_TRUE(Finish(store->GetAll("EmailSystem/android/1")).empty()) << "used once";
+
+    store->FailNextOn("EmailPlayer/u/list", LocalCloudStore::Op::SetMerge, LocalCloudStore::Failure::Hang);
+    auto hung = store->SetMerge("EmailPlayer/u/list", "m1", Json{{"status", 3}});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FALSE(hung.IsDone()) << "a hung call never completes";
+    EXPECT_FALSE(store->Peek("EmailPlayer/u/list", "m1"));
+}
+
+TEST(CloudSeed, AddsOnlyDocumentsNotYetStoredAndPutsTheUserIdIntoPaths) {
+    auto store = LocalCloudStore::Open(":memory:");
+    store->Put("EmailPlayer/dev-1/list", "kept", Json{{"title", "mine"}});
+    std::string error;
+    const char* seed = R"({
+      "EmailSystem/android/1.1.9": {"b1": {"title": "news"}},
+      "EmailPlayer/{UserID}/list": {"kept": {"title": "seeded"}, "p1": {"title": "gift"}, "bad": 3}})";
+    EXPECT_EQ(Platform::CloudSeed::Import(*store, seed, "dev-1", error), 2) << error;
+    EXPECT_EQ(store->Peek("EmailPlayer/dev-1/list", "kept")->at("title"), "mine") << "stored documents stay";
+    EXPECT_TRUE(store->Peek("EmailPlayer/dev-1/list", "p1"));
+    EXPECT_TRUE(store->Peek("EmailSystem/android/1.1.9", "b1"));
+
+    // An id that could reach another collection adds no player mail.
+    auto other = LocalCloudStore::Open(":memory:");
+    EXPECT_EQ(Platform::CloudSeed::Import(*other, seed, "a/b", error), 1);
+    EXPECT_EQ(Platform::CloudSeed::Import(*other, "[1]", "dev-1", error), -1);
+}
+
 TEST(LocalCloudStore, OfflineFailsEveryOperationAndNetworkReachabilityFollows) {
     auto store = LocalCloudStore::Open(":memory:");
     Finish(store->SetMerge("Users", "p1", Json{{"a", 1}}));

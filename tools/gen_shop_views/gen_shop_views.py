@@ -172,7 +172,10 @@ def shop_dialog():
                 node("BtnPress", fill(), [image("#E0533D", raycast=True, radius=60), {"type": "Button", "targetGraphic": ""}],
                      [label("Label", "X", (0, 0), (100, 100), 56)])]),
             node("CoinPanel", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, -200]},
-                 children=[scroll])])])
+                 [{"type": "CoinPanel", "ContentTrans": "Scroll View/Viewport/Content", "videoAnchor": "VideoAnchor",
+                   "scrollRect": "Scroll View", "videoItem": "Scroll View/Viewport/Content/Shop_Video_Item",
+                   "sealsContent": "Scroll View/Viewport/Content/Shop_Seals_Item"}],
+                 children=[scroll, node("VideoAnchor", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [10, 10]})])])])
 
 
 def controller():

@@ -95,6 +95,11 @@ TEST(AnimatorController, MalformedControllersAreRefusedWithAReason) {
         {R"({"states": [{"name": "a"}], "defaultState": "b"})", "default state"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "trigger": "t", "to": "b"}]})", "unknown state"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "*", "to": "a"}]})", "needs a trigger"},
+        {R"({"states": [{"name": "a"}], "parameters": [{"name": "ON", "type": "float"}]})", "\"bool\""},
+        {R"({"states": [{"name": "a"}], "parameters": [{"name": "ON", "type": "bool"}, {"name": "ON", "type": "bool"}]})",
+         "twice"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "conditions": {"OFF": true}}]})",
+         "declared bool parameter"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "rotation", "keys": [[0, 1]]}]}]})", "unknown track property"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "alpha", "keys": [[0, [1, 2]]]}]}]})", "[time, value]"},
         {R"({"states": [{"name": "a", "tracks": [{"property": "scale", "ease": "Wobble", "keys": [[0, 1]]}]}]})", "unknown ease"},
@@ -105,4 +110,47 @@ TEST(AnimatorController, MalformedControllersAreRefusedWithAReason) {
         EXPECT_FALSE(AnimatorController::FromJson("x", Json::parse(c.json), error));
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+TEST(AnimatorController, BoolParametersGateTheTransitionsThatTestThem) {
+    // A switch: its first state follows "ON"; the triggers animate between the two looks.
+    AnimatorPlayback p(Load(R"({
+      "defaultState": "Init",
+      "parameters": [{"name": "ON", "type": "bool", "default": false}],
+      "states": [{"name": "Init"}, {"name": "On"}, {"name": "Off"}, {"name": "OnToOff", "length": 0.2}],
+      "transitions": [
+        {"from": "Init", "to": "On", "conditions": {"ON": true}},
+        {"from": "Init", "to": "Off", "conditions": {"ON": false}},
+        {"from": "On", "trigger": "OnToOff", "to": "OnToOff"},
+        {"from": "OnToOff", "to": "Off", "exitTime": 1},
+        {"from": "*", "trigger": "reset", "to": "Init", "conditions": {"ON": true}}
+      ]})"));
+    EXPECT_FALSE(p.GetBool("ON")) << "the declared default";
+    EXPECT_TRUE(p.SetBool("ON", true));
+    EXPECT_FALSE(p.SetBool("Nope", true)) << "an undeclared parameter is refused";
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "On") << "a condition-only transition is taken as soon as it holds";
+    p.SetTrigger("OnToOff");
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "OnToOff");
+    p.Update(0.2);
+    EXPECT_EQ(p.Current()->name, "Off");
+    EXPECT_TRUE(p.GetBool("ON")) << "a parameter keeps its value until set again";
+
+    // A trigger with a condition waits for both.
+    p.SetBool("ON", false);
+    p.SetTrigger("reset");
+    p.Update(0.1);
+    EXPECT_EQ(p.Current()->name, "Off");
+    p.SetBool("ON", true);
+    p.Update(0);
+    EXPECT_EQ(p.Current()->name, "Init");
+
+    AnimatorPlayback off(Load(R"({
+      "defaultState": "Init", "parameters": [{"name": "ON", "type": "bool"}],
+      "states": [{"name": "Init"}, {"name": "On"}, {"name": "Off"}],
+      "transitions": [{"from": "Init", "to": "On", "conditions": {"ON": true}},
+                      {"from": "Init", "to": "Off", "conditions": {"ON": false}}]})"));
+    off.Update(0);
+    EXPECT_EQ(off.Current()->name, "Off") << "a parameter declared without a default starts false";
 }

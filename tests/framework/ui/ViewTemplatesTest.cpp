@@ -25,7 +25,18 @@
 #include "features/DailySevenDaysRewardsUI.h"
 #include "features/FanPageFollowDialog.h"
 #include "features/HomeUI.h"
+#include "features/FreeRandomHintDialog.h"
+#include "features/LevelRebusDialog.h"
+#include "features/PromoteVideoRewardDialog.h"
+#include "features/RandomFreeRewardDialog.h"
+#include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
+#include "features/EmailDetailDialog.h"
+#include "features/EmailDialog.h"
+#include "features/EmailItem.h"
+#include "features/RateDialog.h"
+#include "features/SettingUI.h"
+#include "board/HowToPlayDialogUI.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -95,7 +106,8 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
         std::vector<const char*> triggers;
     };
     for (auto& c : {Case{"Common/Window.controller.json", {"show", "hide"}},
-                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}}}) {
+                    Case{"Loading/GameLoadingWindow.controller.json", {"appear", "disappear"}},
+                    Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
         ASSERT_TRUE(controller) << c.address << ": " << error;
@@ -147,7 +159,13 @@ struct WindowList {
 using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNotice, Framework::CommonRewardDialog, HomeUI,
                                    Game::DailySevenDaysRewardsUI, Game::BackGiftDialog, Game::SubsidyDialog,
                                    Game::FanPageFollowDialog, Game::ThemedPuzzleWorldUnlock, Game::WorldComingSoon,
-                                   PromoteVideoDialog, ThemedpuzzleWinDialog, FeedBackDialog>;
+                                   PromoteVideoDialog, ThemedpuzzleWinDialog, FeedBackDialog, Game::EmailDialog,
+                                   Game::EmailItem, Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
+                                   Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
+                                   Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
+                                   Game::FreeRandomHintDialog>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
