@@ -106,16 +106,6 @@ public:
     void ChangeScrollRectData(float delta);
     void ChangeScrollRect(float delta);
 
-    // ---- in-level video rewards
-    // Takes up to count open cells (the focused cell, then the current word's, then horizontal
-    // words', each group in random order), marks them filled at once and stores the progress; they
-    // show their letters when RandomFlyCells flies letters into them.
-    std::vector<BaseCell*> GetUnFilledCells(int count);
-    void RandomFlyCells(Engine::Vector3 start, const std::vector<BaseCell*>& cells);
-    // One bee from start into the current word: its first open cell filled, coins on its other
-    // open cells; counted as a bee used in the level, no bee item spent.
-    void UseOneBee(Engine::Vector3 start);
-
     // Gives every cell back to the pool (see BaseGameManager::Teardown); a second call does nothing.
     void ReleaseCells();
 
