@@ -105,10 +105,7 @@ std::string ThemedPuzzleGameManager::GetLevelID() const { return level ? std::to
 
 int ThemedPuzzleGameManager::BeeUsedCount() const { return levelProgress ? levelProgress->BeeUsedCount : 0; }
 
-void ThemedPuzzleGameManager::BeeUsed(int count) {
-    if (levelProgress) levelProgress->BeeUsedCount += count;
-    BaseGameManager::BeeUsed(count);
-}
+void ThemedPuzzleGameManager::BeeUsed(int count) { BaseGameManager::BeeUsed(count); }
 
 void ThemedPuzzleGameManager::SetPlayStarted() {
     Framework::SoundMgr::PlayMusic("Bgm/common_gm.wav");
