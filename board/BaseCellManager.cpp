@@ -46,6 +46,7 @@ void BaseCellManager::ClearData() {
 }
 
 void BaseCellManager::Init() {
+    m_Rng.seed(std::random_device{}());
     lineSpace = 20;
     ClearData();
     InitCells();
@@ -278,6 +279,8 @@ void BaseCellManager::Load(const Engine::Json& json, Engine::LoadContext& contex
     context.Link(scrollContent, *this, json, "scrollContent");
     context.Link(gridLayout, *this, json, "gridLayout");
     context.Link(focusWordFlag, *this, json, "focusWordFlag");
+    context.Link(_beeCountBar, *this, json, "beeCountBar");
+    context.Link(m_BeeAnimPos, *this, json, "beeAnimPos");
 }
 
 void BaseCellManager::RemapReferences(const Engine::CloneMap& map) {
@@ -287,4 +290,6 @@ void BaseCellManager::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(scrollContent);
     map.Remap(gridLayout);
     map.Remap(focusWordFlag);
+    map.Remap(_beeCountBar);
+    map.Remap(m_BeeAnimPos);
 }

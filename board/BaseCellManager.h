@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "board/BaseWord.h"
+#include "board/BeeCountBar.h"
+#include "board/RuleBoard.h"
 #include "board/GameEntity.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Vector.h"
@@ -23,6 +25,7 @@ class BaseWordFocusBox;
 class CellsScrollRect;
 class ThemedPuzzleNormalWord;
 class BaseGameManager;
+
 
 // One completion sequence's hold on the controller's input: taken when the sequence starts,
 // lifted when it ends (or when the sequence is stopped and its routine goes).
@@ -94,12 +97,29 @@ public:
     virtual BaseWord* HintSelectWord(Engine::Vector3 /*pos*/, bool /*skipHint2*/) { return nullptr; }
     virtual BaseCell* HintSelectCell(Engine::Vector3 /*pos*/) { return nullptr; }
     virtual Engine::Routine PlayCompleteVerticalAnimation(WordList words);
-    virtual void HintByAnswer(const WordList& /*words*/) {}
-    virtual WordList ChooseBeeWords(const WordList& /*words*/, int /*count*/) { return {}; }
-    virtual void UseBee(Callback callback) {
-        if (callback) callback();
-    }
+    // The letters that fly out of the completed words (sorted here by question ID); it ends when
+    // the last copy has landed, at once when none flies.
+    virtual Engine::Routine HintByAnswer(WordList& words);
+    // count of the words at random; count becomes the number returned.
+    virtual WordList ChooseBeeWords(const WordList& words, int& count);
+    // The start-of-level bees; callback once every bee has landed, at once when none flies.
+    virtual void UseBee(Callback callback);
     virtual WordList GetInViewWords() const { return WordList(wordList.begin(), wordList.end()); }
+
+    // ---- rewards: bees and reward letters
+    // One reward bee from `start` into the current word; nothing flies without an open cell there.
+    void UseOneBee(Engine::Vector3 start);
+    // Reserves up to flyCount open cells for reward letters (the focused cell first) and stores the
+    // progress of every word through them at once.
+    std::vector<BaseCell*> GetUnFilledCells(int flyCount);
+    // Flies a copy from `start` into each target (nulls passed over); each fills 1.5 s in.
+    void RandomFlyCells(Engine::Vector3 start, const std::vector<BaseCell*>& targets);
+    // The board as the reward rules read it; cells[i] is the board cell of rule cell i.
+    virtual BoardRules::RuleBoard RuleView(std::vector<BaseCell*>& cells) const;
+    // The board's draws; a test seeds them to replay a choice.
+    BoardRules::Rng& Random() { return m_Rng; }
+    BeeCountBar* BeeStrip() const;
+    Engine::Transform* BeeAnimPos() const;
 
     // ---- completion sequences
     Engine::Routine WordCompleteProcess(BaseWord* word, bool playAni, Callback overCallback, Block block);
@@ -139,7 +159,7 @@ public:
     BaseWordFocusBox* FocusWordFlag() const;
     const std::vector<BaseWordFocusBox*>& FocusWordFlagList() const { return focusWordFlagList; }
 
-    // Fields: "scrollContent", "gridLayout", "focusWordFlag" (paths).
+    // Fields: "scrollContent", "gridLayout", "focusWordFlag", "beeCountBar", "beeAnimPos" (paths).
     void Load(const Engine::Json& json, Engine::LoadContext& context) override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -152,6 +172,16 @@ protected:
     // Plays the board's entry scroll through the preview.
     void StartEntry();
     void ClearData();
+    // Copies of the targets fly from the starting points (one per target) in one sequence; done
+    // runs after the last step. Copies come from the pool under the key BaseCell.
+    Engine::Sequence FlyLetters(const std::vector<Engine::Vector3>& from, const std::vector<BaseCell*>& targets,
+                                Callback done);
+    // One bee's flight into the word (the view may be null: the cells are still served); done runs
+    // once the bee has gone.
+    void BeeFlyTask(BaseWord* word, Engine::GameObject* bee, float delay, Callback done);
+    // A bee view under BeeAnimPos at `start`, or null (logged) when it cannot be made.
+    Engine::GameObject* MakeBee(Engine::Vector3 start);
+    int RuleIndexOfWord(const BaseWord* word) const;
 
     Engine::Ref<CellsScrollRect> scrollRect;
     Engine::Ref<Engine::RectTransform> scrollViewport;
@@ -178,4 +208,7 @@ protected:
     float m_GridOffset = 0;  // g: the grid's top edge below its anchor
     Engine::Tween cellMoveTweener;
     Engine::Sequence m_Preview;
+    Engine::Ref<BeeCountBar> _beeCountBar;
+    Engine::Ref<Engine::GameObject> m_BeeAnimPos;
+    Engine::NotCloned<BoardRules::Rng> m_Rng;
 };

@@ -65,7 +65,7 @@ Engine::Routine BaseCellManager::MultiWordCompleteProcess(WordList words, bool p
 Engine::Routine BaseCellManager::SpecialProcess(WordList words, Callback overCallback, Block block) {
     ReportRightWords(words);
     co_await PlayCompleteVerticalAnimation(words);
-    HintByAnswer(words);
+    co_await HintByAnswer(words);
     co_await OnAnswerAniOver(words);
     CheckGame();
     CacheLevelProgress();

@@ -96,7 +96,10 @@ void BaseGameManager::CacheLevelProgress() {
     if (auto* board = CellManager()) board->CacheLevelProgress();
 }
 
-void BaseGameManager::BeeUsed(int) { CacheLevelProgress(); }
+void BaseGameManager::BeeUsed(int count) {
+    if (auto* record = LevelProgress()) record->BeeUsedCount += count;
+    CacheLevelProgress();
+}
 
 Engine::Vector3 BaseGameManager::FlyCoinPos() const {
     auto* bar = GetEntity<BaseTittleBar>();

@@ -63,6 +63,7 @@ public:
     std::vector<std::string> GetSplitWords() const;
     // "1" filled, "0" open, the typed letter for a typed cell.
     std::string StateInfo() const;
+    int QuestionId() const;
 
     // Forgets the word's pending resets and saves; the board calls it before the word goes, so a
     // later word at the same address is not taken for this one.
@@ -90,7 +91,6 @@ protected:
     void NearRight(const std::string& wrongword, bool changeFocus);
     void SplitWordRight(const std::string& wrongword, bool changeFocus);
     void OnWordWrong(const std::string& wrongword, bool changeFocus);
-    int QuestionId() const;
     void CacheProgressLater();
 
     std::string answer;

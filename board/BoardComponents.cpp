@@ -1,8 +1,11 @@
+#include "board/BeeCountBar.h"
 #include "board/BoardComponents.h"
 
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
+#include "board/ThemedPuzzleTitleBar.h"
+#include "board/ThemedPuzzleVideo.h"
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
@@ -22,6 +25,7 @@
 
 void RegisterBoardComponents() {
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<BeeCountBar>("BeeCountBar");
     ComponentRegistry::Register<CellLetter>("CellLetter");
     ComponentRegistry::Register<ThemedPuzzleCell>("ThemedPuzzleCell");
     ComponentRegistry::Register<ThemedPuzzlePadCell>("ThemedPuzzlePadCell");
@@ -31,6 +35,8 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<WordSpit>("WordSpit");
     ComponentRegistry::Register<ThemedPuzzleGameManager>("ThemedPuzzleGameManager");
     ComponentRegistry::Register<BaseTittleBar>("BaseTittleBar");
+    ComponentRegistry::Register<ThemedPuzzleTitleBar>("ThemedPuzzleTitleBar");
+    ComponentRegistry::Register<ThemedPuzzleVideo>("ThemedPuzzleVideo");
     ComponentRegistry::Register<BaseQuestionDisplay>("BaseQuestionDisplay");
     ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
     ComponentRegistry::Register<BaseVideo>("BaseVideo");

@@ -6,6 +6,7 @@
 
 #include "board/BaseCellManager.h"
 #include "board/BoardRules.h"
+#include "board/RuleBoard.h"
 #include "framework/GameTypes.h"
 #include "services/BQReport.h"
 
@@ -33,6 +34,16 @@ public:
     void OnClickChangeWord(bool next) override;
     void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
     WordList GetInViewWords() const override;
+
+    // ---- rewards
+    BoardRules::RuleBoard RuleView(std::vector<BaseCell*>& cells) const override;
+    Engine::Routine HintByAnswer(WordList& words) override;
+    // The world's fly-letter table for one completed word of this level.
+    virtual int FlyLetterCountOf(const BoardRules::RuleWord& word) const;
+    WordList ChooseBeeWords(const WordList& words, int& count) override;
+    void UseBee(Callback callback) override;
+    // A coin on every open or locked cell of the coin words, 0.5 s from now; then callBack.
+    void PlayCoinWordAni(Callback callBack);
 
     // ---- word completion and level end
     void OnCompleteOneWord(BaseWord* word, bool playAni, Callback overCallback) override;
@@ -94,16 +105,6 @@ public:
     // ---- scroll data
     void ChangeScrollRectData(float delta);
     void ChangeScrollRect(float delta);
-
-    // ---- in-level video rewards
-    // Takes up to count open cells (the focused cell, then the current word's, then horizontal
-    // words', each group in random order), marks them filled at once and stores the progress; they
-    // show their letters when RandomFlyCells flies letters into them.
-    std::vector<BaseCell*> GetUnFilledCells(int count);
-    void RandomFlyCells(Engine::Vector3 start, const std::vector<BaseCell*>& cells);
-    // One bee from start into the current word: its first open cell filled, coins on its other
-    // open cells; counted as a bee used in the level, no bee item spent.
-    void UseOneBee(Engine::Vector3 start);
 
     // Gives every cell back to the pool (see BaseGameManager::Teardown); a second call does nothing.
     void ReleaseCells();

@@ -107,10 +107,7 @@ std::string ThemedPuzzleGameManager::GetLevelID() const { return level ? std::to
 
 int ThemedPuzzleGameManager::BeeUsedCount() const { return levelProgress ? levelProgress->BeeUsedCount : 0; }
 
-void ThemedPuzzleGameManager::BeeUsed(int count) {
-    if (levelProgress) levelProgress->BeeUsedCount += count;
-    BaseGameManager::BeeUsed(count);
-}
+void ThemedPuzzleGameManager::BeeUsed(int count) { BaseGameManager::BeeUsed(count); }
 
 void ThemedPuzzleGameManager::SetPlayStarted() {
     Framework::SoundMgr::PlayMusic("Bgm/common_gm.wav");
@@ -167,8 +164,15 @@ ThemedPuzzleGameManager::DailyStreakStep ThemedPuzzleGameManager::NextDailyStrea
     return step;
 }
 
+void ThemedPuzzleGameManager::AddTryOtherWordWrongCount() {
+    auto* board = CellManager();
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->AddWrongCount(board ? board->CurWord() : nullptr);
+}
+
 void ThemedPuzzleGameManager::WinGame() {
     if (Won() || !level || !levelProgress) return;
+    // The tip's countdown would otherwise show it over the won board.
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->Stop();
     BaseGameManager::WinGame();
     auto* board = CellManager();
     int cells = board ? board->ValidCellCount() : 0;
@@ -222,6 +226,7 @@ void ThemedPuzzleGameManager::OnEnterReviewState() {
         board->FocusFirstHorizontalWord();
     }
     HideKeyBoard();
+    if (auto* tip = GetEntity<TryOtherWord>()) tip->Stop();
     if (auto* skills = GetEntity<BaseSkillManager>()) skills->SetReviewState();
     if (auto* video = GetEntity<BaseVideo>()) video->SetReviewState();
     if (auto* panel = GetEntity<ThemedpuzzleReviewPanel>()) {

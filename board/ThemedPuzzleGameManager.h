@@ -22,6 +22,7 @@ public:
     void BeeUsed(int count) override;
     void OnEnterReviewState() override;
     void OnBoardBuildFailed() override;
+    void AddTryOtherWordWrongCount() override;
     // A real focus change (not to the same word) is reported and saved.
     virtual void OnWordChange(BQReport::ClickType clickType, ThemedPuzzleNormalWord* currentWord,
                               ThemedPuzzleNormalWord* previousWord);

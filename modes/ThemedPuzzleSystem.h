@@ -106,6 +106,10 @@ public:
     static int GetRandom(int min, int max, int randomSeed);
     std::vector<Config::ClassicFlyLetterConfig> GetClassicFlyLetterConfigs();
     static const std::vector<Config::ClassicFlyLetterConfig>& ClassicFlyLetterConfigs() { return _classicFlyLetterConfigs; }
+    // Replaces the fly-letter table read at start (no rows: no letter flies).
+    static void SetClassicFlyLetterConfigs(std::vector<Config::ClassicFlyLetterConfig> rows) {
+        _classicFlyLetterConfigs = std::move(rows);
+    }
 
     // ---- rebus pictures -----------------------------------------------------------------------
     static std::vector<int> GetAllRebusId(const ThemedPuzzleLevel& level);

@@ -12,6 +12,7 @@
 #include "board/SpecialWord.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedpuzzleReviewPanel.h"
+#include "board/ThemedPuzzleVideo.h"
 #include "board/TryOtherWord.h"
 #include "board/CellsScrollRect.h"
 #include "board/KeyboardOneKey.h"
@@ -25,6 +26,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/ViewTemplate.h"
 #include "engine/scene/RectTransform.h"
+#include "board/ThemedPuzzleTitleBar.h"
+#include "board/TryOtherWord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -91,6 +94,21 @@ void CheckBoard(const Engine::GameObject& root) {
     EXPECT_GE(board->FocusWordFlag()->GetTransform()->ChildCount(), 1u) << "the frame's content child";
     for (const char* path : {"Board/BeeStrip", "Board/PraiseBanner", "BanClickPanel"})
         EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
+    EXPECT_TRUE(root.GetTransform()->Find("Board/BeeAnimPos"));
+    auto* bar = root.GetComponentInChildren<ThemedPuzzleTitleBar>(true);
+    ASSERT_TRUE(bar) << "the title bar";
+    EXPECT_TRUE(bar->LevelTitle && bar->LevelTitleObj && bar->timeText && bar->debugWinBtn);
+    EXPECT_FALSE(bar->debugWinBtn->ActiveSelf()) << "the debug win button starts hidden";
+    auto* tip = root.GetComponentInChildren<TryOtherWord>(true);
+    ASSERT_TRUE(tip) << "the try-another-word tip";
+    EXPECT_TRUE(tip->m_mask && tip->m_button && tip->m_content);
+    auto* video = root.GetComponentInChildren<ThemedPuzzleVideo>(true);
+    ASSERT_TRUE(video && video->videoButton) << "the video offer and its button";
+    auto* strip = board->BeeStrip();
+    ASSERT_TRUE(strip) << "the board's bee strip";
+    EXPECT_TRUE(strip->ImgInfinity && strip->beeImg && strip->countText && strip->timeText);
+    EXPECT_TRUE(strip->GetTransform()->Find("Img_BG/Text_Count")) << "the bee tutorial's place";
+    EXPECT_NE(board->BeeAnimPos(), board->GetTransform()) << "bees fly under their own layer";
     auto* panel = root.GetTransform()->Find("BanClickPanel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->GetComponent<Engine::Image>()) << "the blocking panel takes the taps";
@@ -172,6 +190,14 @@ void CheckKeyboard(const Engine::GameObject& root) {
 
 void CheckCoin(const Engine::GameObject& root) { EXPECT_TRUE(root.GetComponent<Engine::Image>()); }
 
+void CheckBeeBooster(const Engine::GameObject& root) {
+    auto* label = root.GetTransform()->Find("Text (TMP)");
+    ASSERT_TRUE(label);
+    auto* text = label->GetComponent<Engine::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->RichTextEnabled()) << "the count is sized by markup";
+}
+
 class BoardTemplates : public UITestEnv, public ::testing::WithParamInterface<TemplateCase> {
 protected:
     bool WantsOverlay() const override { return false; }
@@ -201,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleGameUI", CheckGameUI},
                       TemplateCase{"Common/WordSplit", CheckWordSplit},
                       TemplateCase{"Basic/UIcoinFly", CheckCoin},
+                      TemplateCase{"Basic/BeeFly", CheckCoin},
+                      TemplateCase{"Basic/BeeFlyBooster", CheckBeeBooster},
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleKeyBoard", CheckKeyboard}),
     [](const ::testing::TestParamInfo<TemplateCase>& info) {
         std::string name = info.param.address;

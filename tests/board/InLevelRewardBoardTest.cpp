@@ -143,7 +143,7 @@ TEST_F(InLevelRewardBoard, ABeePrizeGrantsOneBeeWhateverItShowsAndUsesOneInTheCu
     EXPECT_EQ(open[0]->State(), CellState::normal) << "nothing flies before OK";
 
     Confirm(prize);
-    h.RunFor(1.5);
+    h.RunFor(3);  // the bee lands, fills its cell and leaves
     EXPECT_EQ(open[0]->State(), CellState::filled);
     EXPECT_EQ(Shown(open[0]), open[0]->Answer());
     for (size_t i = 1; i < open.size(); ++i) EXPECT_TRUE(open[i]->BeeCoin()) << "cell " << i;

@@ -52,6 +52,8 @@ TEST_F(PlayKillChild, Scenario) {
     ASSERT_TRUE(game.BootGame());
     LevelDriver level(game);
     ASSERT_TRUE(level.WaitForPlay());
+    // The saved cells below are the typed ones: no letter flies in.
+    ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     ASSERT_TRUE(level.SolveLevel());
     ASSERT_TRUE(game.RunUntil([] {
         auto win = Framework::UIMgr::Get<ThemedpuzzleWinDialog>();

@@ -47,6 +47,8 @@ protected:
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
         ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        // These cases follow the typed letters: no letter flies in after a completion.
+        ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     }
     void TearDown() override {
         level.reset();
