@@ -9,6 +9,7 @@
 #include "board/ThemedPuzzleNormalWord.h"
 #include "board/ThemedPuzzleQuestion.h"
 #include "framework/SystemManager.h"
+#include "modes/DailySystem.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "services/BQReport.h"
 
@@ -129,5 +130,12 @@ Engine::Routine ThemedPuzzleCellManager::PlayCompleteVerticalAnimation(WordList 
 void ThemedPuzzleCellManager::OnGameCompleted() {
     if (!OnGameCompletedOnce()) return;
     auto* world = Game::SystemManager::ThemedPuzzleSystem();
-    if (world && m_Mode == GameMode::Main) world->UpdateCurCountryAndCityLevelInfo();
+    if (!world) return;
+    if (m_Mode == GameMode::Main) {
+        world->UpdateCurCountryAndCityLevelInfo();
+    } else if (m_Mode == GameMode::Daily) {
+        auto& daily = DailySystem::Instance();
+        daily.ChangeLevelState(world->currentLevelID, DailySystem::DayItemState::Complete);
+        daily.SaveStarProcess(daily.LoadStarProcess() + 1);
+    }
 }

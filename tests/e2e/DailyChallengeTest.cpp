@@ -26,7 +26,9 @@
 #include "modes/DailyResultDialog.h"
 #include "modes/StreakIcon.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
+#include "support/LevelDriver.h"
 #include "support/HttpTestServer.h"
 #include "support/RowCollector.h"
 
@@ -475,6 +477,31 @@ TEST_F(DailyChallengeTest, AHomeStreakIconDropsABrokenStreakAndItsHelpShowsTheBe
     EXPECT_EQ(game.Text("AboutStreakDialog/Content/YourStreak/Text_Your_Num"), "12") << "the best survives a reset";
     ASSERT_TRUE(game.Tap("AboutStreakDialog/Content/OKBtn/BtnPress"));
     EXPECT_TRUE(game.RunUntil([] { return UIMgr::Count<AboutStreakDialogUI>() == 0; }));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- a daily level won by typing ---------------------------------------------------------------
+
+TEST_F(DailyChallengeTest, ADailyLevelWonByTypingCompletesItsDayAddsAStarAndMovesTheStreakOn) {
+    PlantStartedDay(20261213);
+    int stars = DailySystem::Instance().LoadStarProcess();
+    int streak = Framework::DataMgr::DailyStreak();
+    ASSERT_TRUE(Open<DailyChallengeDialog>());
+    auto tap = game.Tap(Cell(13) + "/Ani/Uncomplete/Uncomplete_Img");
+    ASSERT_TRUE(tap) << tap.reason;
+    ASSERT_TRUE(game.RunUntilScene<ThemedPuzzleScene>());
+    ASSERT_EQ(World().CurGameMode(), GameMode::Daily);
+
+    LevelDriver level(game);
+    ASSERT_TRUE(level.WaitForPlay());
+    ASSERT_TRUE(level.SolveLevel());
+    ASSERT_TRUE(game.RunUntil([] { return UIMgr::Get<ThemedpuzzleWinDialog>() != nullptr; }, 20));
+    EXPECT_EQ(DailySystem::Instance().GetLevelState(20261213), int(State::Complete));
+    EXPECT_EQ(DailySystem::Instance().LoadStarProcess(), stars + 1);
+    EXPECT_EQ(Framework::DataMgr::DailyStreak(), streak + 1) << "the first daily win starts a streak";
 }
 
 }  // namespace

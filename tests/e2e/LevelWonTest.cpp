@@ -61,6 +61,8 @@ protected:
         harness = std::make_unique<GameHarness>(Options());
         ASSERT_TRUE(harness->BootGame());
         ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
+        // The won window follows the typed letters: no letter flies in after a completion.
+        ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     }
     virtual GameHarness::Options Options() const { return {}; }
 

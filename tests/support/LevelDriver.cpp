@@ -97,9 +97,14 @@ bool LevelDriver::Solve(const ThemedPuzzleNormalWord* word) {
         if (open(cells[size_t(i)])) last = i, first = first < 0 ? i : first;
     if (first < 0) return true;
     const BaseCell* start = cells[size_t(first)];
-    if (!TapCell(start->RowIndex(), start->ColIndex())) return false;
-    // A crossing cell selects the word across first; a second tap turns to the other word.
-    if (Board()->CurWord() != word && !TapCell(start->RowIndex(), start->ColIndex())) return false;
+    // A crossing cell selects the word across first; a second tap turns to the other word. A tap
+    // while the board still scrolls to its focused word can land beside the cell: try again once
+    // the scroll has had time to end.
+    for (int attempt = 0; attempt < 3 && Board()->CurWord() != word; ++attempt) {
+        if (attempt > 0) m_Game.RunFor(1.0);
+        if (!TapCell(start->RowIndex(), start->ColIndex())) return false;
+        if (Board()->CurWord() != word && !TapCell(start->RowIndex(), start->ColIndex())) return false;
+    }
     if (Board()->CurWord() != word) return false;
     // The focus steps over filled cells too: they are typed with their own letter.
     std::string letters;
@@ -119,7 +124,14 @@ bool LevelDriver::SolveLevel() {
                 break;
             }
         if (!next) return true;
-        if (!Solve(next) || !next->IsComplete()) return false;
+        // Letters a finished word sends flying can land in this word while it is typed, so the
+        // typing runs off its cells; the wrong entry clears and the word is typed again.
+        bool solved = false;
+        for (int attempt = 0; attempt < 3 && !solved; ++attempt) {
+            if (attempt > 0 && !WaitUntilFree()) return false;
+            solved = Solve(next) && (WaitUntilFree(), next->IsComplete());
+        }
+        if (!solved) return false;
     }
 }
 
