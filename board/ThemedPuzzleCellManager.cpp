@@ -1,4 +1,5 @@
 #include "board/ThemedPuzzleCellManager.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <exception>
@@ -230,6 +231,34 @@ void ThemedPuzzleCellManager::PlayEnterAniOver() {
     }
 }
 
+// ---- exit ---------------------------------------------------------------------------------------------
+
+void ThemedPuzzleCellManager::DisAppear() {
+    ChangeScrollRectData(0);
+    DisappearAnim(0.3f * float(wordList.size()));
+}
+
+void ThemedPuzzleCellManager::DisappearAnim(float total) {
+    m_Exit.Kill(false);
+    if (auto* scroll = scrollRect.Get()) scroll->SetInertia(false), scroll->StopMovement();
+    ScrollContentLocalMoveY(0, 0.15f);
+    if (wordList.empty()) return;
+    Engine::Ref<ThemedPuzzleCellManager> self(this);
+    const float run = std::max(0.0f, total - 0.2f);
+    const float gap = run / float(wordList.size());
+    Engine::Sequence exit = Engine::Tweens::MakeSequence();
+    exit.InsertCallback(0.2f, [self, run] {
+        if (auto* board = self.Get()) board->ScrollContentLocalMoveY(board->maxDeltaY, run);
+    });
+    for (size_t i = 0; i < wordList.size(); ++i) {
+        exit.InsertCallback(0.2f + gap * float(i), [self, i] {
+            auto* board = self.Get();
+            if (board && i < board->wordList.size()) board->wordList[i]->DisAppear();
+        });
+    }
+    m_Exit = exit;
+}
+
 bool ThemedPuzzleCellManager::TakeFirstOperation() {
     if (!isCanCheckOperate || isOperated) return false;
     isCanCheckOperate = false;
@@ -278,6 +307,7 @@ void ThemedPuzzleCellManager::ReleaseCells() {
 }
 
 void ThemedPuzzleCellManager::OnDestroy() {
+    m_Exit.Kill(false);
     // Cells still here go with the view; they must not keep pointers into this board's words.
     for (auto& row : cellArray)
         for (auto& cell : row)

@@ -23,6 +23,10 @@ public:
     // ---- replaced operations
     void Init() override;
     void PlayEnterAniOver() override;
+    // The board's exit: the grid scrolls from its top to its bottom while each word fades out in
+    // board order, 0.3 s a word in all.
+    void DisAppear() override;
+    void DisappearAnim(float total);
     void SetCurWord(BaseWord* word) override;
     void InitCells() override;
     void InitVerticalWordGroupInfo() override;
@@ -113,6 +117,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    Engine::Sequence m_Exit;
 
 private:
     void BuildGrid(const BoardRules::BoardPlan& plan, const Engine::GameObject& cellTemplate);
