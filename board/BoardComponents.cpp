@@ -13,7 +13,7 @@
 #include "board/LongPressButton.h"
 #include "board/OneKeyButton.h"
 #include "board/ThemedPuzzleCell.h"
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedpuzzleReviewPanel.h"

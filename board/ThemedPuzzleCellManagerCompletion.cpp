@@ -3,7 +3,7 @@
 #include "board/BaseCell.h"
 #include "board/BaseGameManager.h"
 #include "board/BaseQuestionDisplay.h"
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleNormalWord.h"

@@ -9,7 +9,7 @@
 #include "board/BaseTittleBar.h"
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedpuzzleReviewPanel.h"
 #include "board/ThemedPuzzleVideo.h"

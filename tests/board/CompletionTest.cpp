@@ -1,6 +1,6 @@
 #include "tests/board/BoardTestEnv.h"
 
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/BaseCell.h"
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCell.h"
 #include "engine/ui/Image.h"
 #include "board/ThemedPuzzleCellManager.h"

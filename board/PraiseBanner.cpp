@@ -1,4 +1,4 @@
-#include "board/SpecialWord.h"
+#include "board/PraiseBanner.h"
 
 #include <algorithm>
 
