@@ -20,6 +20,7 @@
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
+#include "modes/ThemedPuzzleSystem.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/FrameStepper.h"
 #include "support/PlatformFakes.h"
@@ -107,6 +108,8 @@ TEST_F(LevelClickTest, LevelOneIsPlayedWithClicksToTheWonWindow) {
         return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging() &&
                Controller() && Controller()->IsStartAddGameCostTotalTime;
     }, 30)) << "level 1 never opened";
+    // The clicks spell whole words: no letter flies into a word half typed.
+    ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     struct Step {
         std::vector<std::pair<int, int>> cells;  // clicked in turn: the word, then its first open cell
         const char* keys;
