@@ -109,6 +109,9 @@ public:
     // ---- rewards: bees and reward letters
     // One reward bee from `start` into the current word; nothing flies without an open cell there.
     void UseOneBee(Engine::Vector3 start);
+    // A bee's hover: up to three moves of its local y, to 110 (up) or -80 (down) over 0.5 s each,
+    // alternating from the first direction given. Nothing flies it yet.
+    static Engine::Sequence BeeUpDown(Engine::Transform* bee, bool down);
     // Reserves up to flyCount open cells for reward letters (the focused cell first) and stores the
     // progress of every word through them at once.
     std::vector<BaseCell*> GetUnFilledCells(int flyCount);

@@ -2,6 +2,9 @@
 #include "board/BoardComponents.h"
 
 #include "board/BaseQuestionDisplay.h"
+#include "board/ThemedPuzzleClueItem.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
+#include "board/ThemedPuzzleWordPicBox.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
 #include "board/ThemedPuzzleTitleBar.h"
@@ -38,6 +41,9 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<ThemedPuzzleTitleBar>("ThemedPuzzleTitleBar");
     ComponentRegistry::Register<ThemedPuzzleVideo>("ThemedPuzzleVideo");
     ComponentRegistry::Register<BaseQuestionDisplay>("BaseQuestionDisplay");
+    ComponentRegistry::Register<ThemedPuzzleQuestionDisplay>("ThemedPuzzleQuestionDisplay");
+    ComponentRegistry::Register<ThemedPuzzleWordPicBox>("ThemedPuzzleWordPicBox");
+    ComponentRegistry::Register<ThemedPuzzleClueItem>("ThemedPuzzleClueItem");
     ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
     ComponentRegistry::Register<BaseVideo>("BaseVideo");
     ComponentRegistry::Register<TryOtherWord>("TryOtherWord");

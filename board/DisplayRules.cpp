@@ -102,7 +102,8 @@ std::string ClueListTitle(bool daily, const std::string& levelId, int utcMonth) 
     static const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
     if (!daily) return "LEVEL " + levelId;
     std::string month = utcMonth >= 1 && utcMonth <= 12 ? kMonths[utcMonth - 1] : "";
-    return month + " " + (levelId.size() > 6 ? levelId.substr(6) : std::string());
+    // A shorter id would leave only the month: it shows whole.
+    return month + " " + (levelId.size() > 6 ? levelId.substr(6) : levelId);
 }
 
 std::vector<int> ClueListOrder(const std::vector<ClueRowWord>& words, bool daily) {

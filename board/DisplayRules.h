@@ -63,7 +63,7 @@ VideoStep CheckByTime(const VideoInput& in, const std::function<bool()>& canShow
 // ---- the clue-list window ----------------------------------------------------------------------
 
 // "LEVEL {id}"; in game mode Daily the UTC month's abbreviation (month 1 to 12) and the level id from
-// its seventh character on, which is empty for a shorter id.
+// its seventh character on, or the whole id when it is shorter.
 std::string ClueListTitle(bool daily, const std::string& levelId, int utcMonth);
 
 struct ClueRowWord {

@@ -1,4 +1,5 @@
 #include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -211,7 +212,10 @@ void ThemedPuzzleCellManager::ChangeScrollRect(float delta) {
 }
 
 // NOTE: the clue display's picture box closes here once the clue display exists.
-void ThemedPuzzleCellManager::OnScrollEndDrag() {}
+void ThemedPuzzleCellManager::OnScrollEndDrag() {
+    auto* controller = GameManager();
+    if (auto* clues = controller ? controller->GetEntity<ThemedPuzzleQuestionDisplay>() : nullptr) clues->ClosePicBox();
+}
 
 // ---- entry ------------------------------------------------------------------------------------------------
 

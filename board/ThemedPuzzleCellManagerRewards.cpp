@@ -17,6 +17,8 @@
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleNormalWord.h"
 #include "board/ThemedPuzzleQuestion.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
+#include "board/ThemedPuzzleWordPicBox.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +40,13 @@ BaseCellManager::WordList WordsAt(const std::vector<BaseWord*>& all, const std::
     for (int i : indices)
         if (i >= 0 && i < int(all.size())) out.push_back(all[size_t(i)]);
     return out;
+}
+
+// The clue bar's picture box on the board's screen, if there is one.
+ThemedPuzzleWordPicBox* PicBoxOf(const BaseCellManager& board) {
+    auto* controller = board.GameManager();
+    auto* clues = controller ? controller->GetEntity<ThemedPuzzleQuestionDisplay>() : nullptr;
+    return clues ? clues->PicBox() : nullptr;
 }
 }  // namespace
 
@@ -223,6 +232,7 @@ std::vector<BaseCell*> BaseCellManager::GetUnFilledCells(int flyCount) {
 }
 
 void BaseCellManager::RandomFlyCells(Engine::Vector3 start, const std::vector<BaseCell*>& targets) {
+    if (auto* box = PicBoxOf(*this)) box->Close(true);
     std::vector<Engine::Vector3> from(targets.size(), start);
     FlyLetters(from, targets, nullptr);
 }
@@ -335,6 +345,16 @@ void BaseCellManager::BeeFlyTask(BaseWord* word, Engine::GameObject* bee, float 
     seq.InsertCallback(end, finish);
 }
 
+Engine::Sequence BaseCellManager::BeeUpDown(Engine::Transform* bee, bool down) {
+    constexpr int kMoves = 3;
+    auto seq = Engine::Tweens::MakeSequence();
+    if (!bee) return seq;
+    seq.SetLink(bee->GetGameObject());
+    for (int i = 0; i < kMoves; ++i, down = !down)
+        seq.Append(Engine::Tweens::LocalMoveY(bee, down ? -80.f : 110.f, 0.5f).SetEase(Engine::Ease::Linear));
+    return seq;
+}
+
 void BaseCellManager::UseBee(Callback callback) {
     auto* controller = GameManager();
     std::vector<BaseCell*> cellOf;
@@ -389,7 +409,16 @@ void BaseCellManager::UseBee(Callback callback) {
     if (controller) controller->gameTempData.hint5num = count;
 }
 
-void ThemedPuzzleCellManager::UseBee(Callback callback) { BaseCellManager::UseBee(std::move(callback)); }
+void ThemedPuzzleCellManager::UseBee(Callback callback) {
+    // The box stays out of the bees' way and comes back before the controller goes on.
+    if (auto* box = PicBoxOf(*this)) box->SetVisible(false);
+    Engine::Ref<ThemedPuzzleCellManager> self(this);
+    BaseCellManager::UseBee([self, callback = std::move(callback)] {
+        if (auto* board = self.Get())
+            if (auto* box = PicBoxOf(*board)) box->SetVisible(true);
+        if (callback) callback();
+    });
+}
 
 void BaseCellManager::UseOneBee(Engine::Vector3 start) {
     std::vector<BaseCell*> cellOf;
@@ -400,6 +429,7 @@ void BaseCellManager::UseOneBee(Engine::Vector3 start) {
         Engine::Log::Error("reward bee: the current word has no open cell; no bee flies");
         return;
     }
+    if (auto* box = PicBoxOf(*this)) box->SetVisible(false);
     auto* controller = GameManager();
     if (auto* record = controller ? controller->LevelProgress() : nullptr)
         record->preBeeCoinCount += std::max(0, int(curWord->ValidCells().size()) - 1);

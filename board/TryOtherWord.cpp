@@ -4,6 +4,8 @@
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleNormalWord.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
+#include "board/ThemedPuzzleWordPicBox.h"
 #include "board/TipRules.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LoadContext.h"
@@ -26,6 +28,10 @@ void TryOtherWord::Init() {
     if (!controller || !BoardRules::TipWatchesLevel(controller->GetLevelID())) return;
     m_cellManager = dynamic_cast<ThemedPuzzleCellManager*>(controller->CellManager());
     m_inShowLevel = m_cellManager != nullptr;
+    // The tip goes whenever the picture box closes.
+    auto* clues = controller->GetEntity<ThemedPuzzleQuestionDisplay>();
+    if (auto* box = clues ? clues->PicBox() : nullptr; box && m_inShowLevel)
+        m_Wiring.Add<&TryOtherWord::Hide>(*box, box->closeCallback, this);
 }
 
 void TryOtherWord::Show() {

@@ -14,6 +14,10 @@
 #include "board/ThemedpuzzleReviewPanel.h"
 #include "board/ThemedPuzzleVideo.h"
 #include "board/TryOtherWord.h"
+#include "board/ThemedPuzzleClueItem.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
+#include "board/ThemedPuzzleWordPicBox.h"
+#include "engine/ui/LayoutGroup.h"
 #include "board/CellsScrollRect.h"
 #include "board/KeyboardOneKey.h"
 #include "board/ThemedPuzzleKeyBoard.h"
@@ -115,6 +119,12 @@ void CheckBoard(const Engine::GameObject& root) {
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
+void CheckClueItem(const Engine::GameObject& root) {
+    auto* row = root.GetComponent<ThemedPuzzleClueItem>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->clueText && row->answerText && row->bg);
+}
+
 // The level screen: its controller, one part of each type the controller looks up, and their paths.
 void CheckLevelScreen(const Engine::GameObject& root) {
     CheckBoard(root);
@@ -134,6 +144,18 @@ void CheckLevelScreen(const Engine::GameObject& root) {
         EXPECT_TRUE(root.GetTransform()->Find(path)) << path;
     for (const char* button : {"ClueBar/Prev", "ClueBar/Next", "ReviewPanel/NextLevelBtn"})
         EXPECT_TRUE(root.GetTransform()->Find(button)->GetComponent<Engine::Button>()) << button;
+    auto* clues = root.GetComponentInChildren<ThemedPuzzleQuestionDisplay>(true);
+    ASSERT_TRUE(clues) << "the phone's clue bar";
+    EXPECT_TRUE(clues->imageContent && clues->imageRect && clues->questionImage && clues->bigPicBtn);
+    auto* box = clues->PicBox();
+    ASSERT_TRUE(box) << "the picture box";
+    EXPECT_TRUE(box->image && box->content && box->view && box->ani && box->boxLayout);
+    EXPECT_GE(box->horLayoutList.size(), 4u);
+    for (auto& row : box->horLayoutList) EXPECT_TRUE(row && row->GetComponent<Engine::HorizontalLayoutGroup>());
+    auto* boxAnimator = box->ani.Get();
+    ASSERT_TRUE(boxAnimator && boxAnimator->Controller());
+    for (const char* trigger : {"appear", "disappear", "show", "hide"})
+        EXPECT_TRUE(boxAnimator->Controller()->HasTrigger(trigger)) << trigger;
     auto* review = root.GetComponentInChildren<ThemedpuzzleReviewPanel>(true);
     ASSERT_TRUE(review);
     EXPECT_FALSE(review->GetGameObject()->ActiveSelf()) << "hidden until the review";
@@ -229,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"Basic/UIcoinFly", CheckCoin},
                       TemplateCase{"Basic/BeeFly", CheckCoin},
                       TemplateCase{"Basic/BeeFlyBooster", CheckBeeBooster},
-                      TemplateCase{"ThemedPuzzle/ThemedPuzzleKeyBoard", CheckKeyboard}),
+                      TemplateCase{"ThemedPuzzle/ThemedPuzzleKeyBoard", CheckKeyboard},
+                      TemplateCase{"ThemedPuzzle/ClueItem", CheckClueItem}),
     [](const ::testing::TestParamInfo<TemplateCase>& info) {
         std::string name = info.param.address;
         for (char& c : name)

@@ -106,7 +106,7 @@ TEST(VideoOffer, DueByStayOrWrongWordsAskedOnlyWhenDue) {
 TEST(ClueList, TitleOrderAndRows) {
     EXPECT_EQ(ClueListTitle(false, "37", 1), "LEVEL 37");
     EXPECT_EQ(ClueListTitle(true, "daily_0412", 9), "SEPT 0412");
-    EXPECT_EQ(ClueListTitle(true, "d12", 2), "FEB ") << "an id under seven characters";
+    EXPECT_EQ(ClueListTitle(true, "d12", 2), "FEB d12") << "an id under seven characters shows whole";
 
     const std::vector<ClueRowWord> words = {
         {false, "2"}, {true, "10A"}, {true, "3"}, {false, "1"}, {true, "x"}, {true, "3"},

@@ -386,7 +386,7 @@ TEST_F(DailyChallengeTest, TheResultWindowTakesOneVoteRunsTheBarsThenPlaysOn) {
     ASSERT_TRUE(game.Tap("DailyResultDialog/Content/Layout/BtnOpen"));
     ASSERT_TRUE(game.RunUntil([] { return UIMgr::Get<ThemedPuzzleWordPanel>() && UIMgr::Get<ThemedPuzzleWordPanel>()->transform(); }));
     EXPECT_TRUE(UIMgr::Get<ThemedPuzzleWordPanel>()->isDailyPanel);
-    ASSERT_TRUE(game.Tap("ThemedPuzzleWordPanel/Content/CloseBtn/BtnPress"));
+    ASSERT_TRUE(game.Tap("ThemedPuzzleWordPanel/Content/OKBtn/BtnPress"));
     ASSERT_TRUE(Gone("ThemedPuzzleWordPanel"));
 
     ASSERT_TRUE(game.Tap(opt + "2/Button/BtnPress"));

@@ -5,10 +5,13 @@
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleNormalWord.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
 #include "board/ThemedPuzzleScene.h"
+#include "board/ThemedPuzzleWordPicBox.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
 
@@ -64,7 +67,20 @@ ScreenDriver::TapResult LevelDriver::TapCell(int row, int col) {
     }
     // The tap lands only when the cell itself is on top there: a blocker above it refuses it.
     auto* square = cell->OffsetTrans.Get();
-    auto result = m_Game.Tap(square ? square->GetGameObject() : cell->GetGameObject());
+    auto* target = square ? square->GetGameObject() : cell->GetGameObject();
+    auto result = m_Game.Tap(target);
+    auto* controller = Controller();
+    auto* clues = controller ? controller->GetEntity<ThemedPuzzleQuestionDisplay>() : nullptr;
+    auto* box = clues ? clues->PicBox() : nullptr;
+    auto* board = Board();
+    if (!result && box && box->IsShown() && board && board->mask) {
+        // A picture box covers the board: a tap on the board below it closes it first, as a
+        // player's would.
+        auto rect = board->mask->GetRectTransform()->WorldRect();
+        m_Game.Tap(Engine::Vector2{rect.Center().x, rect.YMin() + 15});
+        m_Game.Step(1);
+        result = m_Game.Tap(target);
+    }
     m_Game.Step(1);
     return result;
 }

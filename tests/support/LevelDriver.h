@@ -33,6 +33,7 @@ public:
     bool WaitUntilFree(double limitSeconds = 10);
 
     // ---- input by hit-testing
+    // A board cell; an open picture box covering the board is closed by a first tap.
     ScreenDriver::TapResult TapCell(int row, int col);
     // A keyboard key: "A" to "Z", or "Delete".
     ScreenDriver::TapResult TapKey(std::string_view key);

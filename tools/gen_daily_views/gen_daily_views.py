@@ -305,9 +305,35 @@ def about_streak():
 
 
 def word_panel():
-    return window("ThemedPuzzleWordPanel", (960, 1400), [
-        label("Title", "Clues", (0, 600), (800, 100), 60),
-        button("CloseBtn", "Close", (0, -600), (320, 120))])
+    scroll = node("Scroll View", rect((0, 0), (900, 1060)), [image("#00000000", raycast=True),
+                                                           {"type": "ScrollRect", "content": "Viewport/Content",
+                                                            "viewport": "Viewport", "horizontal": False}], [
+        node("Viewport", fill(), [{"type": "RectMask2D"}], [
+            node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0],
+                             "sizeDelta": [0, 0]},
+                 [{"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "childControlWidth": False,
+                   "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
+                  {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])])])
+    panel = window("ThemedPuzzleWordPanel", (960, 1400), [
+        node("Img_Bg", rect((0, 600), (800, 110)), [image("@warm", radius=40)], [
+            label("Text_Title_1", "", (0, 0), (760, 100), 56, "@onAccent")]),
+        scroll,
+        button("OKBtn", "OK", (0, -600), (320, 120))])
+    # Shown by OK until the window has gone, so no second tap reaches the list.
+    panel["children"].append(node("block", fill(), [image("#00000001", raycast=True)], active=False))
+    return panel
+
+
+def clue_item():
+    return node("ClueItem", rect(size=(900, 120)), [
+        {"type": "LayoutElement", "preferredWidth": 900, "preferredHeight": 120},
+        {"type": "ThemedPuzzleClueItem", "clueText": "Text_Clue", "answerText": "Text_Answer", "bg": "Bg"}], [
+        node("Bg", fill(), [image("#F1EDE4", radius=16)], active=False),
+        node("Text_Clue", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [20, 0],
+                           "sizeDelta": [560, 110]}, [text("", 34, bold=False, align="MiddleLeft")]),
+        node("Text_Answer", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
+                             "anchoredPosition": [-20, 0], "sizeDelta": [300, 110]},
+             [text("", 36, color="@warm", align="MiddleRight")])])
 
 
 def outputs():
@@ -325,6 +351,7 @@ def outputs():
         "ThemedPuzzle/ThemeAnswerItem.view.json": answer_item(),
         "Basic/AboutStreakDialog.view.json": about_streak(),
         "ThemedPuzzle/ThemedPuzzleWordPanel.view.json": word_panel(),
+        "ThemedPuzzle/ClueItem.view.json": clue_item(),
     }
 
 

@@ -43,6 +43,7 @@
 #include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "board/ThemedPuzzleWordPanel.h"
+#include "board/TryOtherWordGuide.h"
 #include "modes/DailyChallengeDialog.h"
 #include "modes/DailyCompleteDialog.h"
 #include "modes/DailyResultDialog.h"
@@ -145,6 +146,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
 
+                    Case{"ThemedPuzzle/PicBox.controller.json", {"appear", "disappear", "show", "hide"}},
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
         auto controller = Engine::Assets::LoadNow<Engine::AnimatorController>(c.address, &error);
@@ -217,7 +219,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
                                    Game::FreeRandomHintDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
-                                   ThemedPuzzleWordPanel,
+                                   ThemedPuzzleWordPanel, TryOtherWordGuide,
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,

@@ -1,0 +1,233 @@
+// A frame of the board while rewards fly: 12 letters and 3 bees on a 12 x 12 board, against the
+// same number of plain tweens. Heap allocations inside the measured frames are counted by a
+// replaced operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeindex>
+#include <vector>
+
+#include "board/BaseCell.h"
+#include "board/BaseGameManager.h"
+#include "board/ThemedPuzzleCell.h"
+#include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedPuzzleLevel.h"
+#include "board/ThemedPuzzleNormalWord.h"
+#include "engine/assets/Assets.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/screen/Screen.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "framework/Main.h"
+#include "framework/ObjPoolMgr.h"
+#include "framework/ResMgr.h"
+
+namespace {
+std::atomic<bool> g_Counting{false};
+std::atomic<long> g_Allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kLetters = 12;
+constexpr int kBees = 3;
+// Frames with every letter still in the air: they land 1.5 s after the flight starts.
+constexpr int kFramesInFlight = 88;
+
+class BenchController : public ComponentBase<BenchController, BaseGameManager> {
+public:
+    GameMode CurGameMode() const override { return GameMode::Main; }
+};
+
+// 12 x 12: an across word on every other row and a down word on every other column.
+std::shared_ptr<ThemedPuzzleLevel> Level12() {
+    auto level = std::make_shared<ThemedPuzzleLevel>();
+    level->ID = 1001;
+    level->SizeRow = level->SizeCol = 12;
+    int id = 1;
+    for (int i = 0; i < 6; ++i) {
+        ThemedPuzzleQuestion across;
+        across.ID = id++;
+        across.Answer = "ABCDEFGHIJKL";
+        across.PosX = 1;
+        across.PosY = 2 * i + 1;
+        level->Questions.push_back(across);
+        ThemedPuzzleQuestion down = across;
+        down.ID = id++;
+        down.Type = WordType::Vertical;
+        down.PosX = 2 * i + 1;
+        down.PosY = 1;
+        down.VerticalWordGroup = i / 2 + 1;
+        down.WordIndexInVerticalGroup = i % 2 + 1;
+        level->Questions.push_back(down);
+    }
+    return level;
+}
+
+struct Stage {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    BenchController* controller = nullptr;
+    ThemedPuzzleCellManager* board = nullptr;
+
+    void Tick() {
+        clock->Advance(1.0 / 60);
+        FrameLoop::Tick();
+    }
+    bool Boot() {
+        Log::SetEcho(false);
+        Time::SetClock(clock);
+        MainThread::MarkCurrent();
+        Prefs::Install(PrefStore::InMemory());
+        Screen::SetResolution(1080, 1920);
+        Game::RegisterGameComponents();
+        Assets::SetRoot(CLUEWAY_ASSET_ROOT);
+        Assets::SetLatencyFrames(0);
+        auto init = Assets::Initialize();
+        for (int i = 0; i < 120 && !init.IsDone(); ++i) Tick();
+        auto preload = Framework::ResMgr::PreLoad();
+        for (int i = 0; i < 120 && !preload.IsDone(); ++i) Tick();
+        GameObject* root = Assets::InstantiateNow("Start/Root");
+        GameObject* view = root ? Assets::InstantiateNow("ThemedPuzzle/ThemedPuzzleGameManager",
+                                                         root->GetTransform()->Find("UIRoot/SafeArea"))
+                                : nullptr;
+        if (!view) return false;
+        Object::Destroy(view->GetComponent<ThemedPuzzleGameManager>());
+        controller = view->AddComponent<BenchController>();
+        controller->SetLevel(Level12());
+        board = view->GetComponentInChildren<ThemedPuzzleCellManager>();
+        return board != nullptr;
+    }
+    // A fresh board: every cell open again.
+    void Rebuild() {
+        controller->Teardown();
+        board->Init();
+        for (int i = 0; i < 10; ++i) Tick();
+    }
+    // Letters into the even columns of the first two across words, bees into three down words.
+    void StartFlights() {
+        std::vector<BaseCell*> targets;
+        for (auto* word : board->Words()) {
+            auto* themed = static_cast<ThemedPuzzleNormalWord*>(word);
+            if (!themed->IsHorizontal()) continue;
+            for (size_t c = 1; c < themed->Cells().size() && int(targets.size()) < kLetters; c += 2)
+                targets.push_back(themed->Cells()[c]);
+        }
+        Vector3 start = board->GetTransform()->Position();
+        board->RandomFlyCells(start, targets);
+        int bees = 0;
+        for (auto* word : board->Words())
+            if (!static_cast<ThemedPuzzleNormalWord*>(word)->IsHorizontal() && bees++ < kBees) {
+                board->SetCurWord(word);
+                board->UseOneBee(start);
+            }
+    }
+    void Finish() {
+        for (int i = 0; i < 300 && TweenManager::ActiveCount() > 0; ++i) Tick();
+    }
+    void End() {
+        Scene::DestroyAll();
+        TweenManager::KillAll();
+        FrameLoop::Tick();
+    }
+};
+
+void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
+    Stage stage;
+    if (!stage.Boot()) {
+        state.SkipWithError("the level screen did not load");
+        return;
+    }
+    stage.Rebuild();
+    stage.StartFlights();  // warms the copy pool and the bee template
+    stage.Finish();
+    long frames = 0, allocations = 0, cellViewsMade = 0;
+    int inFlight = kFramesInFlight;
+    stage.Rebuild();
+    size_t parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
+    stage.StartFlights();
+    cellViewsMade += long(kLetters) - long(parked - Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell))));
+    for (auto _ : state) {
+        g_Allocations = 0;
+        g_Counting = true;
+        stage.Tick();
+        g_Counting = false;
+        allocations += g_Allocations;
+        ++frames;
+        if (--inFlight > 0) continue;
+        state.PauseTiming();
+        stage.Finish();
+        stage.Rebuild();
+        parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
+        stage.StartFlights();
+        cellViewsMade += long(kLetters) - long(parked - Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell))));
+        inFlight = kFramesInFlight;
+        state.ResumeTiming();
+    }
+    state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
+    state.counters["cell views made by repeated flights"] = double(cellViewsMade);
+    stage.End();
+}
+BENCHMARK(BM_FrameWith12LettersAnd3BeesInFlight)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same screen with 15 plain moves running instead of the flights.
+void BM_FrameWith15PlainTweens(benchmark::State& state) {
+    Stage stage;
+    if (!stage.Boot()) {
+        state.SkipWithError("the level screen did not load");
+        return;
+    }
+    stage.Rebuild();
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < kLetters + kBees; ++i)
+        movers.push_back(GameObject::Create("Mover", stage.board->GetTransform(), TransformKind::Rect));
+    auto start = [&] {
+        for (auto* m : movers) {
+            m->GetTransform()->SetLocalPosition({0, 0, 0});
+            Tweens::Move(m->GetTransform(), {300, 300, 0}, 1.5f).SetEase(Ease::OutCubic);
+        }
+    };
+    long frames = 0, allocations = 0;
+    int inFlight = kFramesInFlight;
+    start();
+    for (auto _ : state) {
+        g_Allocations = 0;
+        g_Counting = true;
+        stage.Tick();
+        g_Counting = false;
+        allocations += g_Allocations;
+        ++frames;
+        if (--inFlight > 0) continue;
+        state.PauseTiming();
+        stage.Finish();
+        start();
+        inFlight = kFramesInFlight;
+        state.ResumeTiming();
+    }
+    state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
+    stage.End();
+}
+BENCHMARK(BM_FrameWith15PlainTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
