@@ -222,4 +222,16 @@ TEST_F(Rewards, CoinWordsGetACoinOnEveryOpenCellAfterHalfASecond) {
     EXPECT_FALSE(At(2, 3)->BeeCoin()) << "other words get none";
 }
 
+TEST_F(Rewards, ABeeHoversUpAndDownThreeTimesThenStays) {
+    auto* bee = Engine::GameObject::Create("Bee", grid->GetTransform(), Engine::TransformKind::Rect);
+    auto* t = bee->GetTransform();
+    BaseCellManager::BeeUpDown(t, false);
+    for (float y : {110.f, -80.f, 110.f}) {
+        h.RunFor(0.5);
+        EXPECT_NEAR(t->LocalPosition().y, y, 0.5f);
+    }
+    h.RunFor(1);
+    EXPECT_NEAR(t->LocalPosition().y, 110.f, 0.5f) << "three moves, no more";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/BaseCell.h"
+#include "board/BaseQuestionDisplay.h"
 #include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCell.h"
 #include "engine/ui/Image.h"
@@ -78,7 +79,8 @@ TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
     EXPECT_EQ(board->Level()->ID, 1);
     EXPECT_EQ(board->CurWord(), level->Word("APPLE")) << "the first unfinished vertical word is framed";
     EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
-    EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), "2d. A red fruit : 1.word(5)");
+    EXPECT_EQ(BaseQuestionDisplay::ClueText(board->CurWord(), GameMode::Main), "2d. A red fruit : 1.word(5)");
+    EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), "(Tap to minimize)") << "a picture clue opens its box";
     EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingGame);
     EXPECT_EQ(Progress().LevelID, 1) << "a first play takes the level's id";
     EXPECT_EQ(Progress().wrongTimesDic.size(), 4u);

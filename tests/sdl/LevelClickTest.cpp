@@ -11,12 +11,15 @@
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleNormalWord.h"
+#include "board/ThemedPuzzleQuestionDisplay.h"
 #include "board/ThemedPuzzleScene.h"
+#include "board/ThemedPuzzleWordPicBox.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/screen/Screen.h"
 #include "engine/sdl/Backend.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/Main.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
@@ -72,7 +75,11 @@ protected:
     void Click(GameObject* element) {
         ASSERT_TRUE(element);
         Rect r = element->GetRectTransform()->WorldRect();
-        int x = int(r.x + r.width / 2), y = int(Screen::Height() - (r.y + r.height / 2));
+        ClickAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // A screen point (origin lower-left).
+    void ClickAt(float px, float py) {
+        int x = int(px), y = int(Screen::Height() - py);
         Uint32 window = SDL_GetWindowID(backend->GetVideo().Window());
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event e{};
@@ -85,6 +92,13 @@ protected:
             ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
         }
         frames.Step(2);
+    }
+    // A picture clue's box covers the board: a click on the board below it closes it.
+    void CloseThePictureBox() {
+        auto* clues = Controller()->GetEntity<ThemedPuzzleQuestionDisplay>();
+        if (!clues || !clues->PicBox() || !clues->PicBox()->IsShown()) return;
+        Rect r = Board()->mask->GetRectTransform()->WorldRect();
+        ClickAt(r.x + r.width / 2, r.y + 15);
     }
     void ClickCell(int row, int col) { Click(Board()->GetCellByPos(row, col)->OffsetTrans->GetGameObject()); }
     void ClickKeys(const std::string& letters) {
@@ -122,6 +136,7 @@ TEST_F(LevelClickTest, LevelOneIsPlayedWithClicksToTheWonWindow) {
                           {{{1, 1}}, "PPL", "APPLE"}};
     for (const Step& s : steps) {
         ASSERT_TRUE(Free()) << s.answer;
+        CloseThePictureBox();
         for (auto [row, col] : s.cells) ClickCell(row, col);
         ClickKeys(s.keys);
         bool done = false;
