@@ -3,6 +3,7 @@
 // replaced operator new.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -39,13 +40,28 @@ std::atomic<bool> g_Counting{false};
 std::atomic<long> g_Allocations{0};
 }  // namespace
 
-void* operator new(std::size_t size) {
+namespace {
+void* CountedAlloc(std::size_t size) {
     if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAlloc(size); }
+void* operator new[](std::size_t size) { return CountedAlloc(size); }
+// The standard library's temporary buffers take the nothrow form: it must pair with the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,6 +100,13 @@ std::shared_ptr<ThemedPuzzleLevel> Level12() {
         level->Questions.push_back(down);
     }
     return level;
+}
+
+// Most frames carry no step of a flight: the median frame shows what every frame costs.
+double Median(std::vector<long> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return double(v[v.size() / 2]);
 }
 
 struct Stage {
@@ -163,6 +186,8 @@ void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
     stage.StartFlights();  // warms the copy pool and the bee template
     stage.Finish();
     long frames = 0, allocations = 0, cellViewsMade = 0;
+    std::vector<long> perFrame;
+    perFrame.reserve(1 << 16);
     int inFlight = kFramesInFlight;
     stage.Rebuild();
     size_t parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
@@ -174,6 +199,7 @@ void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
         stage.Tick();
         g_Counting = false;
         allocations += g_Allocations;
+        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(g_Allocations);
         ++frames;
         if (--inFlight > 0) continue;
         state.PauseTiming();
@@ -186,6 +212,7 @@ void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
+    state.counters["allocs in the median frame"] = Median(perFrame);
     state.counters["cell views made by repeated flights"] = double(cellViewsMade);
     stage.End();
 }
@@ -209,6 +236,8 @@ void BM_FrameWith15PlainTweens(benchmark::State& state) {
         }
     };
     long frames = 0, allocations = 0;
+    std::vector<long> perFrame;
+    perFrame.reserve(1 << 16);
     int inFlight = kFramesInFlight;
     start();
     for (auto _ : state) {
@@ -217,6 +246,7 @@ void BM_FrameWith15PlainTweens(benchmark::State& state) {
         stage.Tick();
         g_Counting = false;
         allocations += g_Allocations;
+        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(g_Allocations);
         ++frames;
         if (--inFlight > 0) continue;
         state.PauseTiming();
@@ -226,6 +256,7 @@ void BM_FrameWith15PlainTweens(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
+    state.counters["allocs in the median frame"] = Median(perFrame);
     stage.End();
 }
 BENCHMARK(BM_FrameWith15PlainTweens)->Unit(benchmark::kMicrosecond);
