@@ -22,7 +22,7 @@ public:
     virtual void OnClickPrev();
     virtual void OnClickNext();
     virtual void OnGameCompleted() {}
-    // A completed word closes what shows its picture. NOTE: nothing to close until the picture box.
+    // A completed word closes what shows its picture; the phone's bar closes its picture box.
     virtual void OnCompleteOneWord(BaseWord* /*word*/) {}
 
     // The clue text with its length hint, as the bar shows it for the word in the game mode.

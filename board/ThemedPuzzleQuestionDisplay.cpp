@@ -107,8 +107,9 @@ void ThemedPuzzleQuestionDisplay::ShowPicBox(ThemedPuzzleNormalWord* word) {
         box->Close(true);
         return;
     }
-    SetLabel(kTapToMinimize, true);
+    // After the show: it ends a close still fading, whose callback labels the bar for enlarging.
     if (!box->IsShown(word)) box->Show(word, q->ImageSprite);
+    SetLabel(kTapToMinimize, true);
 }
 
 void ThemedPuzzleQuestionDisplay::OnClickQuestionImage() {

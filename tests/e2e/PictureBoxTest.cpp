@@ -124,6 +124,12 @@ TEST_F(PictureBox, OpensAfterItsBlockWithTheGroupInRowsKeepsItsCopiesInTheGroupA
     ASSERT_TRUE(tap) << tap.hit;
     EXPECT_NE(tap.hit.find("Board/Mask"), std::string::npos) << tap.hit;
     EXPECT_FALSE(box->IsShown());
+    // Enlarged again while the box still fades: the bar offers to minimise it.
+    ASSERT_TRUE(game->Tap("ClueBar/AnswerDes/BigPicBtn"));
+    EXPECT_EQ(clues->ClueLabel(), "(Tap to minimize)");
+    game->RunFor(0.3);
+    EXPECT_TRUE(BoxOnScreen());
+    ASSERT_TRUE(game->Tap(BoardBottom()));
     game->RunFor(0.3);
     EXPECT_FALSE(BoxOnScreen());
     EXPECT_TRUE(box->Rows().empty());
