@@ -1,6 +1,7 @@
 #include "board/BeeCountBar.h"
 #include "board/BoardComponents.h"
 
+#include "board/BaseBoardGuide.h"
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
@@ -47,4 +48,5 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<OneKeyButton>("OneKeyButton");
     ComponentRegistry::Register<LongPressButton>("LongPressButton");
     ComponentRegistry::Register<ThemedPuzzleKeyBoard>("ThemedPuzzleKeyBoard");
+    ComponentRegistry::Register<BaseBoardGuide>("BaseBoardGuide");
 }

@@ -57,6 +57,8 @@
 #include "features/RateDialog.h"
 #include "features/SettingUI.h"
 #include "board/HowToPlayDialogUI.h"
+#include "board/FirstShowWordGui.h"
+#include "board/TutorialWindows.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -144,6 +146,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+                    Case{"Guide/Guide.controller.json", {"show", "hide"}},
 
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
@@ -221,7 +224,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, FirstShowWordGui, BeeInGameGui,
+                                   HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui, FirstShowDailyGui,
+                                   FirstWordGuide>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
