@@ -87,6 +87,9 @@ TEST_F(TutorialsTest, TheTypingTutorialLeadsKeyByKeyThroughGroupOneAndThenLetsTh
     auto* word = level->Word("APPLE");
     ASSERT_TRUE(word);
     auto* keys = level->Controller()->GetEntity<BaseKeyBoard>();
+    // Written the way a level file writes an answer of several words: the tutorial still leads
+    // through the board's letters, not the blank.
+    word->Question()->Answer = "AP PLE";
     Guide().ShowGuideUi(EGuideType::GuideFirstEnter, {level->Controller()});
     ASSERT_TRUE(game->RunUntil([] {
         auto gui = UIMgr::Get<FirstShowWordGui>();
