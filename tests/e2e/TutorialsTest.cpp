@@ -130,6 +130,23 @@ TEST_F(TutorialsTest, TheTypingTutorialLeadsKeyByKeyThroughGroupOneAndThenLetsTh
     EXPECT_EQ(UIMgr::Count<FirstShowWordGui>(), 0) << "a second request for the current type opens nothing";
 }
 
+TEST_F(TutorialsTest, ATypingTutorialClosedWithoutItsEventLeavesNoKeyLiftedOrHooked) {
+    auto* keys = level->Controller()->GetEntity<BaseKeyBoard>();
+    Guide().ShowGuideUi(EGuideType::GuideFirstEnter, {level->Controller()});
+    ASSERT_TRUE(game->RunUntil([] {
+        auto gui = UIMgr::Get<FirstShowWordGui>();
+        return gui && gui->CurKey();
+    }, 2));
+    auto* armed = UIMgr::Get<FirstShowWordGui>()->CurKey();
+    UIMgr::Close<FirstShowWordGui>();
+    game->RunFor(0.5);
+    EXPECT_FALSE(armed->GetGameObject()->GetComponent<Engine::Canvas>());
+    EXPECT_FALSE(armed->GetGameObject()->GetComponent<Engine::GraphicRaycaster>());
+    EXPECT_TRUE(level->TapKey("A")) << "the key types again, without the gone window's handler";
+    EXPECT_EQ(level->Word("APPLE")->Cells()[0]->Letter(), "A");
+    EXPECT_EQ(armed, keys->GetOneKey("A"));
+}
+
 // A hint button placed on the level screen, whose press ends its tutorial as a free use does.
 class HintTutorialTest : public TutorialsTest {
 protected:
