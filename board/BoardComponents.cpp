@@ -9,13 +9,20 @@
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
+#include "board/FeedBackPanel.h"
 #include "board/KeyboardOneKey.h"
 #include "board/LongPressButton.h"
 #include "board/OneKeyButton.h"
 #include "board/ThemedPuzzleCell.h"
+#include "board/PadQuestionItem.h"
 #include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedPuzzlePadCellManager.h"
+#include "board/ThemedPuzzlePadGameManager.h"
+#include "board/ThemedPuzzlePadQuestionDisplay.h"
+#include "board/ThemedPuzzlePadSideQuestionDisplay.h"
+#include "board/ThemedpuzzleHelp.h"
 #include "board/ThemedpuzzleReviewPanel.h"
 #include "board/TryOtherWord.h"
 #include "board/ThemedPuzzleKeyBoard.h"
@@ -47,4 +54,12 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<OneKeyButton>("OneKeyButton");
     ComponentRegistry::Register<LongPressButton>("LongPressButton");
     ComponentRegistry::Register<ThemedPuzzleKeyBoard>("ThemedPuzzleKeyBoard");
+    ComponentRegistry::Register<ThemedPuzzlePadGameManager>("ThemedPuzzlePadGameManager");
+    ComponentRegistry::Register<ThemedPuzzlePadCellManager>("ThemedPuzzlePadCellManager");
+    ComponentRegistry::Register<ThemedPuzzlePadQuestionDisplay>("ThemedPuzzlePadQuestionDisplay");
+    ComponentRegistry::Register<ThemedPuzzlePadSideQuestionDisplay>("ThemedPuzzlePadSideQuestionDisplay");
+    ComponentRegistry::Register<PadQuestionItem>("PadQuestionItem");
+    ComponentRegistry::Register<ThemedpuzzleHelp>("ThemedpuzzleHelp");
+    ComponentRegistry::Register<FeedBackPanel>("FeedBackPanel");
+    ComponentRegistry::Register<FeedBackItem>("FeedBackItem");
 }
