@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "board/BaseCell.h"
 #include "board/FeedBackDialog.h"
 #include "board/FeedBackPanel.h"
+#include "board/HowToPlayDialog.h"
 #include "board/HowToPlayDialogUI.h"
 #include "board/LevelReader.h"
 #include "board/ThemedPuzzleCellManager.h"
@@ -214,12 +217,41 @@ TEST_F(HelpAndReport, TheMenuFoldsOutMailsSupportAndShowsHowToPlay) {
     EXPECT_EQ(mail.address, "mailto:support@example.invalid");
     EXPECT_EQ(mail.fields["subject"], "");
 
+    auto since = [&](size_t from, const char* clip) {
+        auto all = game->SoundsPlayed();
+        return std::count(all.begin() + long(from), all.end(), std::string(clip));
+    };
+    size_t mark = game->SoundsPlayed().size();
     ASSERT_TRUE(game->Tap("Help/ButtonArry/QuestionMarkBtn/BtnPress"));
     ASSERT_TRUE(game->RunUntil([] { return Framework::UIMgr::Count<HowToPlayDialogUI>() == 1; }, 2));
     game->RunFor(0.5);
+    EXPECT_EQ(since(mark, "Home/panel_show.wav"), 2) << "the window's own and the window manager's";
+    mark = game->SoundsPlayed().size();
     ASSERT_TRUE(game->Tap("HowToPlayDialogUI/Content/UI/CloseBtn/BtnPress"));
     game->RunFor(0.5);
     EXPECT_EQ(Framework::UIMgr::Count<HowToPlayDialogUI>(), 0);
+    EXPECT_EQ(since(mark, "Home/panel_close.wav"), 2);
+    EXPECT_EQ(since(mark, "Home/btn_normal.wav"), 1);
+}
+
+// The first word's short how-to-play window, which nothing opens yet: reported on open, either
+// button closes it, and its action runs as it goes.
+TEST_F(HelpAndReport, TheShortHowToPlayReportsItselfAndRunsItsActionWhenItGoes) {
+    for (const char* button : {"HowToPlayDialog/Content/OKBtn/BtnPress", "HowToPlayDialog/Content/Title/CloseBtn/BtnPress"}) {
+        SCOPED_TRACE(button);
+        int ran = 0;
+        Framework::UIMgr::Open<HowToPlayDialog>(std::function<void()>([&ran] { ++ran; }));
+        game->RunFor(0.5);
+        ASSERT_TRUE(game->Tap(button));
+        game->RunFor(0.5);
+        EXPECT_EQ(Framework::UIMgr::Count<HowToPlayDialog>(), 0);
+        EXPECT_EQ(ran, 1);
+    }
+    ASSERT_TRUE(collector->WaitForRows("GuideInfo", 2));
+    for (auto& row : collector->Rows("GuideInfo")) {
+        EXPECT_EQ(row["guide_step"], 1);
+        EXPECT_EQ(row["event_name"], "howtoplay_panel");
+    }
 }
 
 TEST_F(HelpAndReport, BackTappedTwiceQuitsOnceAndGoesHome) {
