@@ -267,6 +267,7 @@ TEST_F(HelpAndReport, BackTappedTwiceQuitsOnceAndGoesHome) {
     int quits = 0;
     for (auto& row : collector->Rows("LevelPass")) quits += row["level_status"] == int(BQLevelPassStatus::QuitLevel);
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(game->Fakes().ads->CountCalls("Show Interstitial"), 0u) << "level 1 is below the placement's first level";
 }
 
 }  // namespace
