@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "board/FeedBackDialog.h"
+#include "board/FeedBackPanel.h"
+#include "board/HowToPlayDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "services/AccountDeleteDialog.h"
@@ -214,7 +216,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
                                    Game::EmailDialog, Game::EmailItem,
                                    Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
-                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI, HowToPlayDialog,
                                    Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
                                    Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
