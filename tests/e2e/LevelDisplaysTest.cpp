@@ -14,6 +14,7 @@
 #include "board/TryOtherWord.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/ItemMgr.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "modes/ThemedPuzzleSystem.h"
@@ -71,6 +72,8 @@ namespace {
 class TryAnotherWordTip : public LevelDisplays {
 protected:
     bool EnterLevel(int id) {
+        // The tip follows typed words: no bee flies at the level's start.
+        Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
         Game::SystemManager::ThemedPuzzleSystem()->EnterThemedPuzzleGame(id).Forget();
         return game->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 5) && level->WaitForPlay();
     }

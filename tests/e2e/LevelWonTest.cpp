@@ -39,6 +39,7 @@
 #include "modes/WinRules.h"
 #include "modes/WorldComingSoon.h"
 #include "modes/WorldUnlock.h"
+#include "engine/runtime/Time.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
 #include "support/RowCollector.h"
@@ -63,6 +64,10 @@ protected:
         ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
         // The won window follows the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
+        // The records planted below would otherwise meet the level's start extras: no bee offer
+        // (its switch-off period runs) and no start bees.
+        Local().GetCBBDisableTime = Engine::Time::Now();
+        Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
     }
     virtual GameHarness::Options Options() const { return {}; }
 

@@ -79,7 +79,8 @@ TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
     EXPECT_EQ(board->CurWord(), level->Word("APPLE")) << "the first unfinished vertical word is framed";
     EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
     EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), "2d. A red fruit : 1.word(5)");
-    EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingGame);
+    EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingFirstEnterGuide)
+        << "a new player's first level waits on the typing tutorial";
     EXPECT_EQ(Progress().LevelID, 1) << "a first play takes the level's id";
     EXPECT_EQ(Progress().wrongTimesDic.size(), 4u);
     EXPECT_EQ(Progress().finishSepDic.size(), 4u);
@@ -227,6 +228,8 @@ TEST(PlayLevelAutoplayTest, TheDeveloperAutoplayTypesLevelOneToItsWin) {
     DevOptions::AutoPlay = true;
     DevOptions::AutoInput = true;
     GameHarness game;
+    // Past the typing tutorial, whose window would wait for the player.
+    Framework::PrefUtil::SetBool("LocalData.GuideFirstEnter", true);
     ASSERT_TRUE(game.BootGame());
     EXPECT_TRUE(game.RunUntil([] {
         auto win = UIMgr::Get<ThemedpuzzleWinDialog>();

@@ -43,6 +43,7 @@
 #include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "board/ThemedPuzzleWordPanel.h"
+#include "board/ThemedPuzzleCBBeeDialog.h"
 #include "modes/DailyChallengeDialog.h"
 #include "modes/DailyCompleteDialog.h"
 #include "modes/DailyResultDialog.h"
@@ -217,7 +218,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
                                    Game::FreeRandomHintDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
-                                   ThemedPuzzleWordPanel,
+                                   ThemedPuzzleWordPanel, ThemedPuzzleCBBeeDialog,
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
