@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
+#include "framework/LoadingUI.h"
 #include "framework/LocalData.h"
 #include "framework/MsgBox.h"
 #include "framework/PrefUtil.h"
@@ -49,8 +51,9 @@ constexpr const char* kOffer = "ThemePuzzleCBBeeDialog/";
 // screen's Play does, on a planted number of completed levels.
 class StartChecks : public ::testing::Test {
 protected:
-    void Boot(bool videoReady = true) {
+    void Boot(bool videoReady = true, std::map<std::string, std::string> remote = {}) {
         game = std::make_unique<GameHarness>();
+        for (auto& [key, value] : remote) game->Fakes().remoteConfig->Activated[key] = value;
         // No video loads unless the test wants the offer.
         if (!videoReady) game->Fakes().ads->DefaultLoad.answer = false;
         ASSERT_TRUE(game->BootGame());
@@ -270,6 +273,15 @@ TEST_F(StartChecks, TheOfferOpensFromTwoCompletedLevelsWithTheVideoOnlyAndItsBee
     ASSERT_TRUE(Enter(4));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(UIMgr::Count<ThemedPuzzleCBBeeDialog>(), 0) << "taken on this level: never again";
+
+    // Taken on an unstarted level, past the video's cool-down: the mark alone keeps it away.
+    game->RunFor(11);
+    auto used = Local().CBBeeUsed.Value();
+    used[5] = true;
+    Local().CBBeeUsed = used;
+    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(UIMgr::Count<ThemedPuzzleCBBeeDialog>(), 0);
 }
 
 TEST_F(StartChecks, TheToggleKeepsTheOfferAwayFromEveryLevelForTwelveHours) {
@@ -295,6 +307,48 @@ TEST_F(StartChecks, TheToggleKeepsTheOfferAwayFromEveryLevelForTwelveHours) {
     game->Clock().SetUtcNow(Engine::Time::UtcNow().AddSeconds(12 * 3600 + 1));
     ASSERT_TRUE(Enter(5));
     EXPECT_TRUE(game->RunUntil([this] { return OfferOpen(); }, 10)) << "twelve hours later it is back";
+}
+
+TEST_F(StartChecks, TheCoinOptionPaysExactlyItsPriceAndShortCoinsOpenTheShopWithNothingSpent) {
+    // The check asks for a ready video; the option by level is the coins' alone.
+    Boot(true, {{"CBBeeADIsOpen", "99999"}, {"CBBeeCoinIsOpen", "2"}});
+    Completed(1, {1, 2});
+    ItemMgr::SetItemCount(EItemType::Bee, 0);
+    ItemMgr::SetItemCount(EItemType::Coin, 24);
+    Spy<int> extra(GlobalEvents::OnGetExtraBee);
+    ASSERT_TRUE(Enter(3));
+    ASSERT_TRUE(game->RunUntil([this] { return OfferOpen(); }, 10));
+    game->RunFor(1);
+    EXPECT_EQ(FunnelIndex(), int(GameEventFunnel::level_3_classicbeforebee));
+    EXPECT_FALSE(game->IsVisible(std::string(kOffer) + "Content/PictureQustion/Layout/AD_Btn"));
+    const std::string buy = std::string(kOffer) + "Content/PictureQustion/Layout/Coin_Btn/BtnPlay/BtnPress";
+    EXPECT_EQ(game->Text(buy + "/Text (TMP)"), "25");
+
+    TapOrFail(buy);
+    ASSERT_TRUE(game->RunUntil([] { return UIMgr::Count<Game::ShopDialog>() == 1; }, 3)) << "24 coins are short";
+    EXPECT_EQ(BQReport::userBuyEntry(), BQUserBuyEntry::ClassicBeforeBee);
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 24);
+    EXPECT_FALSE(game->IsActive(std::string(kOffer) + "Mask_Block"));
+    UIMgr::Close<Game::ShopDialog>();
+    ASSERT_TRUE(Closed<Game::ShopDialog>());
+    EXPECT_TRUE(OfferOpen()) << "the offer stays";
+    EXPECT_EQ(Stage(), EGameStage::PopupPreVideo);
+
+    ItemMgr::SetItemCount(EItemType::Coin, 25);
+    ASSERT_TRUE(game->RunUntil([] { return !Game::LoadingUI::IsShown(); }, 3)) << "the shop's own blocker goes";
+    TapOrFail(buy);
+    EXPECT_TRUE(game->IsActive(std::string(kOffer) + "Mask_Block"));
+    EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 0);
+    EXPECT_EQ(Bees(), 2);
+    EXPECT_EQ(extra.Count(), 0u) << "the bees join once the coins have flown";
+    ASSERT_TRUE(Closed<ThemedPuzzleCBBeeDialog>());
+    int coinSounds = 0;
+    for (auto& clip : game->SoundsPlayed()) coinSounds += clip == "Home/fly_coin.wav";
+    EXPECT_EQ(coinSounds, 6);
+    ASSERT_EQ(extra.Count(), 1u);
+    EXPECT_TRUE(Local().CBBeeUsed.Value().at(3));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Controller().ProgressData()->BeeUsedCount, 2) << "the two bought bees fly at the start";
 }
 
 // ---- the hint tutorials ------------------------------------------------------------------------------
