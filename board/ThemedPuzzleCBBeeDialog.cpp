@@ -163,19 +163,20 @@ void ThemedPuzzleCBBeeDialog::CoinBtnOnClick() {
     // The two new bees show up later, on the level's bee strip.
     int bees = ItemMgr::GetItemCountByType(EItemType::Bee);
     if (bees >= beeExtraCount) Write(topBeeCount, std::to_string(bees - beeExtraCount));
-    FlyCoins().Forget();
+    std::weak_ptr<const void> life = OwnerToken();
+    FlyCoins(PositionOf(coinPosObj), PositionOf(targetPosObj), currentLevel, [this, life] {
+        if (!life.expired()) OnClose();
+    }).Forget();
 }
 
-Engine::Task<void> ThemedPuzzleCBBeeDialog::FlyCoins() {
-    auto from = PositionOf(coinPosObj), to = PositionOf(targetPosObj);
-    int level = currentLevel;
-    std::weak_ptr<const void> life = OwnerToken();
+// Not bound to the window: the bees are paid for, so the flight's end is granted even when the
+// window went meanwhile; only its close needs the window.
+Engine::Task<void> ThemedPuzzleCBBeeDialog::FlyCoins(Engine::Vector3 from, Engine::Vector3 to, int level,
+                                                     std::function<void()> closeWindow) {
     auto views = co_await LoadViews("Basic/UIcoinFly", kFlyingCoins);
-    // The flight runs on the persistent host: the bees are paid for, so its end is granted even
-    // when the window went meanwhile.
-    RoutineManager::StartRoutineSingle(FlyManyTogether(views, from, to, kFlyingCoins, [this, life, level] {
+    RoutineManager::StartRoutineSingle(FlyManyTogether(views, from, to, kFlyingCoins, [level, closeWindow] {
         Granted(level);
-        if (!life.expired()) OnClose();
+        closeWindow();
     }), {});
 }
 

@@ -80,7 +80,8 @@ private:
     void FindComponent();
     void SetUIData();
     void ShowBtnObj();
-    Engine::Task<void> FlyCoins();
+    static Engine::Task<void> FlyCoins(Engine::Vector3 from, Engine::Vector3 to, int level,
+                                       std::function<void()> closeWindow);
     static GameMode Mode();
     // Funnel steps of levels 3 to 5.
     static void ReportStep(GameEventFunnel l3, GameEventFunnel l4, GameEventFunnel l5);
