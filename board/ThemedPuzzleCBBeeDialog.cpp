@@ -33,13 +33,18 @@ void Write(Engine::Text* text, const std::string& value) {
 void Show(Engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
-Engine::Vector3 PositionOf(Engine::GameObject* go) { return go ? go->GetTransform()->Position() : Engine::Vector3{}; }
-long long Remote(const char* key) { return Framework::ConfigMgr::GetConfig(key).LongValue(); }
+Engine::Vector3 PositionOf(Engine::GameObject* go) {
+    return go ? go->GetTransform()->Position() : Engine::Vector3{};
+}
+long long Remote(const char* key) {
+    return Framework::ConfigMgr::GetConfig(key).LongValue();
+}
 
 // What a grant does beyond the window: the level's start bees grow and the offer is spent on it.
 // It holds nothing of the window, which may be gone when a video's reward arrives.
 void Granted(int level) {
-    EventUtil::EventDispatcher::TriggerEvent<int>(GlobalEvents::OnGetExtraBee, ThemedPuzzleCBBeeDialog::kExtraBees);
+    EventUtil::EventDispatcher::TriggerEvent<int>(GlobalEvents::OnGetExtraBee,
+                                                  ThemedPuzzleCBBeeDialog::kExtraBees);
     ThemedPuzzleCBBeeDialog::SetUseCBBee(level);
 }
 
@@ -52,10 +57,17 @@ GameMode ThemedPuzzleCBBeeDialog::Mode() {
 
 void ThemedPuzzleCBBeeDialog::ReportStep(GameEventFunnel l3, GameEventFunnel l4, GameEventFunnel l5) {
     switch (DataMgr::GameCurLevelId()) {
-        case 3: BQReport::GameEventFunnel(l3); break;
-        case 4: BQReport::GameEventFunnel(l4); break;
-        case 5: BQReport::GameEventFunnel(l5); break;
-        default: break;
+        case 3:
+            BQReport::GameEventFunnel(l3);
+            break;
+        case 4:
+            BQReport::GameEventFunnel(l4);
+            break;
+        case 5:
+            BQReport::GameEventFunnel(l5);
+            break;
+        default:
+            break;
     }
 }
 
@@ -68,7 +80,8 @@ bool ThemedPuzzleCBBeeDialog::CoinOpenLevel() {
 }
 
 bool ThemedPuzzleCBBeeDialog::IsReadyAD() const {
-    auto location = Mode() == GameMode::Daily ? ADLocation::DailyThemeBeforeBeeVideo : ADLocation::ClassicBeforeBeeVideo;
+    auto location =
+        Mode() == GameMode::Daily ? ADLocation::DailyThemeBeforeBeeVideo : ADLocation::ClassicBeforeBeeVideo;
     return ADMgr::CanShow(AdType::Reward, location, false);
 }
 
@@ -92,7 +105,8 @@ void ThemedPuzzleCBBeeDialog::FindComponent() {
     adBtn = OnClick<&ThemedPuzzleCBBeeDialog::AdBtnOnClick>(kAdBtn);
     coinBtn = OnClick<&ThemedPuzzleCBBeeDialog::CoinBtnOnClick>(kCoinBtn);
     closeBtn = OnClick<&ThemedPuzzleCBBeeDialog::CloseBtnOnClick>(kCloseBtn);
-    beeCountTxt = Child(kBeeCountTxt), coinCountTxt = Child(kCoinCountTxt), disableCountTxt = Child(kDisableCountTxt);
+    beeCountTxt = Child(kBeeCountTxt), coinCountTxt = Child(kCoinCountTxt),
+    disableCountTxt = Child(kDisableCountTxt);
     beeTxt = Child(kBeeTxt), toggle = Child(kToggle), topBeeCount = Child(kTopBeeCount);
     coinPosObj = Child(kCoinPosObj), targetPosObj = Child(kTargetPosObj), adBtnObj = Child(kAdBtnObj);
     coinBtnObj = Child(kCoinBtnObj), blockObj = Child(kBlockObj);
@@ -101,7 +115,8 @@ void ThemedPuzzleCBBeeDialog::FindComponent() {
 void ThemedPuzzleCBBeeDialog::SetUIData() {
     Write(beeCountTxt, "<size=35>x</size>" + std::to_string(beeExtraCount));
     Write(coinCountTxt, std::to_string(coinSpentCount));
-    Write(disableCountTxt, "Disable this feature for " + std::to_string(Framework::Const::TimeCBBee) + " hours");
+    Write(disableCountTxt,
+          "Disable this feature for " + std::to_string(Framework::Const::TimeCBBee) + " hours");
     Write(beeTxt, std::to_string(beeExtraCount) + "  More  Bees");
     Write(topBeeCount, std::to_string(ItemMgr::GetItemCountByType(EItemType::Bee)));
     if (toggle) toggle->SetIsOnWithoutNotify(false);
@@ -111,9 +126,9 @@ void ThemedPuzzleCBBeeDialog::SetUIData() {
 void ThemedPuzzleCBBeeDialog::ShowBtnObj() {
     Show(adBtnObj, false);
     Show(coinBtnObj, false);
-    auto options = BoardRules::OfferOptions(ThemedPuzzleSystem::GetCompleteLevelsCount(),
-                                            Remote(Framework::ConfigMgr::CBBeeADIsOpen),
-                                            Remote(Framework::ConfigMgr::CBBeeCoinIsOpen), [this] { return IsReadyAD(); });
+    auto options = BoardRules::OfferOptions(
+        ThemedPuzzleSystem::GetCompleteLevelsCount(), Remote(Framework::ConfigMgr::CBBeeADIsOpen),
+        Remote(Framework::ConfigMgr::CBBeeCoinIsOpen), [this] { return IsReadyAD(); });
     adTag = options.video;
     coinTag = options.coins;
     Show(adBtnObj, adTag);
@@ -124,19 +139,23 @@ void ThemedPuzzleCBBeeDialog::ShowBtnObj() {
 
 void ThemedPuzzleCBBeeDialog::AdBtnOnClick() {
     if (m_Done) return;
-    ReportStep(GameEventFunnel::level_3_classicbeforebee_watch_click, GameEventFunnel::level_4_classicbeforebee_watch_click,
+    ReportStep(GameEventFunnel::level_3_classicbeforebee_watch_click,
+               GameEventFunnel::level_4_classicbeforebee_watch_click,
                GameEventFunnel::level_5_classicbeforebee_watch_click);
     const bool daily = Mode() == GameMode::Daily;
     auto location = daily ? ADLocation::DailyThemeBeforeBeeVideo : ADLocation::ClassicBeforeBeeVideo;
     auto source = daily ? ItemSource::DailyThemeBeforeBeeVideo : ItemSource::ClassicBeforeBeeVideo;
     std::weak_ptr<const void> life = OwnerToken();
     int level = currentLevel;
-    ADMgr::Show(AdType::Reward, location, [this, life, level, source] {
-        ItemMgr::AddItem(EItemType::Bee, kExtraBees, source, true, true, true);
-        Granted(level);
-        if (life.expired() || m_Done) return;
-        OnClose();
-    }, nullptr);
+    ADMgr::Show(
+        AdType::Reward, location,
+        [this, life, level, source] {
+            ItemMgr::AddItem(EItemType::Bee, kExtraBees, source, true, true, true);
+            Granted(level);
+            if (life.expired() || m_Done) return;
+            OnClose();
+        },
+        nullptr);
 }
 
 void ThemedPuzzleCBBeeDialog::CoinBtnOnClick() {
@@ -144,7 +163,8 @@ void ThemedPuzzleCBBeeDialog::CoinBtnOnClick() {
     Show(blockObj, true);
     const bool daily = Mode() == GameMode::Daily;
     if (ItemMgr::GetItemCountByType(EItemType::Coin) < coinSpentCount) {
-        BQReport::SetUserBuyEntry(daily ? BQUserBuyEntry::DailyThemeBeforeBee : BQUserBuyEntry::ClassicBeforeBee);
+        BQReport::SetUserBuyEntry(daily ? BQUserBuyEntry::DailyThemeBeforeBee
+                                        : BQUserBuyEntry::ClassicBeforeBee);
         Framework::UIMgr::Open<Game::ShopDialog>();
         Show(blockObj, false);
         return;
@@ -159,7 +179,8 @@ void ThemedPuzzleCBBeeDialog::CoinBtnOnClick() {
     }
     m_Done = true;
     ItemMgr::AddItem(EItemType::Bee, beeExtraCount,
-                     daily ? ItemSource::DailyThemeBeforeBeeCoin : ItemSource::ClassicBeforeBeeCoin, true, true, true);
+                     daily ? ItemSource::DailyThemeBeforeBeeCoin : ItemSource::ClassicBeforeBeeCoin, true,
+                     true, true);
     // The two new bees show up later, on the level's bee strip.
     int bees = ItemMgr::GetItemCountByType(EItemType::Bee);
     if (bees >= beeExtraCount) Write(topBeeCount, std::to_string(bees - beeExtraCount));
@@ -174,21 +195,25 @@ void ThemedPuzzleCBBeeDialog::CoinBtnOnClick() {
 Engine::Task<void> ThemedPuzzleCBBeeDialog::FlyCoins(Engine::Vector3 from, Engine::Vector3 to, int level,
                                                      std::function<void()> closeWindow) {
     auto views = co_await LoadViews("Basic/UIcoinFly", kFlyingCoins);
-    RoutineManager::StartRoutineSingle(FlyManyTogether(views, from, to, kFlyingCoins, [level, closeWindow] {
-        Granted(level);
-        closeWindow();
-    }), {});
+    RoutineManager::StartRoutineSingle(FlyManyTogether(views, from, to, kFlyingCoins,
+                                                       [level, closeWindow] {
+                                                           Granted(level);
+                                                           closeWindow();
+                                                       }),
+                                       {});
 }
 
-Engine::Task<std::vector<Engine::Ref<Engine::GameObject>>> ThemedPuzzleCBBeeDialog::LoadViews(std::string name, int count) {
+Engine::Task<std::vector<Engine::Ref<Engine::GameObject>>> ThemedPuzzleCBBeeDialog::LoadViews(
+    std::string name, int count) {
     std::vector<Engine::Ref<Engine::GameObject>> views;
-    for (int i = 0; i < count; ++i) views.push_back(co_await Framework::ResMgr::InstantiateAsync(name, nullptr));
+    for (int i = 0; i < count; ++i)
+        views.push_back(co_await Framework::ResMgr::InstantiateAsync(name, nullptr));
     co_return views;
 }
 
 Engine::Routine ThemedPuzzleCBBeeDialog::FlyManyTogether(std::vector<Engine::Ref<Engine::GameObject>> views,
-                                                         Engine::Vector3 from, Engine::Vector3 to, int flyCount,
-                                                         std::function<void()> flyCallBack) {
+                                                         Engine::Vector3 from, Engine::Vector3 to,
+                                                         int flyCount, std::function<void()> flyCallBack) {
     for (int i = 0; i < flyCount && i < int(views.size()); ++i) {
         if (auto* v = views[size_t(i)].Get()) CommonFlyTools::Instace().Fly(v, from, {to.x, to.y, 0}, 1, {});
         Framework::SoundMgr::PlaySFX("Home/fly_coin.wav", 1);
@@ -202,7 +227,8 @@ Engine::Routine ThemedPuzzleCBBeeDialog::FlyManyTogether(std::vector<Engine::Ref
 
 void ThemedPuzzleCBBeeDialog::CloseBtnOnClick() {
     if (m_Done) return;
-    ReportStep(GameEventFunnel::level_3_classicbeforebee_close_click, GameEventFunnel::level_4_classicbeforebee_close_click,
+    ReportStep(GameEventFunnel::level_3_classicbeforebee_close_click,
+               GameEventFunnel::level_4_classicbeforebee_close_click,
                GameEventFunnel::level_5_classicbeforebee_close_click);
     OnClose();
 }

@@ -27,7 +27,8 @@ public:
     static constexpr P<Engine::Button> kCoinBtn{"Content/PictureQustion/Layout/Coin_Btn/BtnPlay/BtnPress"};
     static constexpr P<Engine::Button> kCloseBtn{"Content/CloseBtn/BtnPress"};
     static constexpr P<Engine::Text> kBeeCountTxt{"Content/PictureQustion/Bee/Text (TMP)"};
-    static constexpr P<Engine::Text> kCoinCountTxt{"Content/PictureQustion/Layout/Coin_Btn/BtnPlay/BtnPress/Text (TMP)"};
+    static constexpr P<Engine::Text> kCoinCountTxt{
+        "Content/PictureQustion/Layout/Coin_Btn/BtnPlay/BtnPress/Text (TMP)"};
     static constexpr P<Engine::Text> kDisableCountTxt{"Content/PictureQustion/Toggle/Text (TMP)"};
     static constexpr P<Engine::Text> kBeeTxt{"Content/PictureQustion/Text (TMP)"};
     static constexpr P<Engine::Toggle> kToggle{"Content/PictureQustion/Toggle"};
@@ -37,9 +38,9 @@ public:
     static constexpr P<GO> kAdBtnObj{"Content/PictureQustion/Layout/AD_Btn"};
     static constexpr P<GO> kCoinBtnObj{"Content/PictureQustion/Layout/Coin_Btn"};
     static constexpr P<GO> kBlockObj{"Mask_Block"};
-    static constexpr auto kPaths = std::tuple{kAdBtn,      kCoinBtn,       kCloseBtn,    kBeeCountTxt, kCoinCountTxt,
-                                              kDisableCountTxt, kBeeTxt,   kToggle,      kTopBeeCount, kCoinPosObj,
-                                              kTargetPosObj, kAdBtnObj,    kCoinBtnObj,  kBlockObj};
+    static constexpr auto kPaths = std::tuple{
+        kAdBtn,  kCoinBtn,     kCloseBtn,   kBeeCountTxt,  kCoinCountTxt, kDisableCountTxt, kBeeTxt,
+        kToggle, kTopBeeCount, kCoinPosObj, kTargetPosObj, kAdBtnObj,     kCoinBtnObj,      kBlockObj};
 
     static constexpr int kExtraBees = 2;
     static constexpr int kCoinPrice = 25;
@@ -67,8 +68,9 @@ public:
 
     // Makes count views of one template, one after another.
     static Engine::Task<std::vector<Engine::Ref<GO>>> LoadViews(std::string name, int count);
-    static Engine::Routine FlyManyTogether(std::vector<Engine::Ref<GO>> views, Engine::Vector3 from, Engine::Vector3 to,
-                                           int flyCount, std::function<void()> flyCallBack);
+    static Engine::Routine FlyManyTogether(std::vector<Engine::Ref<GO>> views, Engine::Vector3 from,
+                                           Engine::Vector3 to, int flyCount,
+                                           std::function<void()> flyCallBack);
 
     int beeExtraCount = 0;
     int coinSpentCount = 0;
@@ -87,10 +89,11 @@ private:
     static void ReportStep(GameEventFunnel l3, GameEventFunnel l4, GameEventFunnel l5);
 
     Engine::Button *adBtn = nullptr, *coinBtn = nullptr, *closeBtn = nullptr;
-    Engine::Text *beeCountTxt = nullptr, *coinCountTxt = nullptr, *disableCountTxt = nullptr, *beeTxt = nullptr,
-                 *topBeeCount = nullptr;
+    Engine::Text *beeCountTxt = nullptr, *coinCountTxt = nullptr, *disableCountTxt = nullptr,
+                 *beeTxt = nullptr, *topBeeCount = nullptr;
     Engine::Toggle* toggle = nullptr;
-    GO *coinPosObj = nullptr, *targetPosObj = nullptr, *adBtnObj = nullptr, *coinBtnObj = nullptr, *blockObj = nullptr;
+    GO *coinPosObj = nullptr, *targetPosObj = nullptr, *adBtnObj = nullptr, *coinBtnObj = nullptr,
+       *blockObj = nullptr;
     // Set once bees were granted (by either option) or the window began to close.
     bool m_Done = false;
 };

@@ -27,12 +27,16 @@
 using Framework::DataMgr;
 
 namespace {
-int Completed() { return ThemedPuzzleSystem::GetCompleteLevelsCount(); }
+int Completed() {
+    return ThemedPuzzleSystem::GetCompleteLevelsCount();
+}
 int CurrentLevelId() {
     auto* world = Game::SystemManager::ThemedPuzzleSystem();
     return world ? world->currentLevelID : 0;
 }
-long long Remote(const char* key) { return Framework::ConfigMgr::GetConfig(key).LongValue(); }
+long long Remote(const char* key) {
+    return Framework::ConfigMgr::GetConfig(key).LongValue();
+}
 }  // namespace
 
 int ThemedPuzzleGameManager::LevelPercent() const {
@@ -43,7 +47,8 @@ int ThemedPuzzleGameManager::LevelPercent() const {
 // ---- the pre-level bee offer ------------------------------------------------------------------------
 
 bool ThemedPuzzleGameManager::CheckPreVideo() {
-    auto location = CurGameMode() == GameMode::Daily ? ADLocation::DailyThemeBeforeBeeVideo : ADLocation::ClassicBeforeBeeVideo;
+    auto location = CurGameMode() == GameMode::Daily ? ADLocation::DailyThemeBeforeBeeVideo
+                                                     : ADLocation::ClassicBeforeBeeVideo;
     if (!ADMgr::CanShow(AdType::Reward, location, false)) return false;
     if (LevelPercent() > 0) return false;
     return CheckCBBee();
@@ -55,9 +60,13 @@ bool ThemedPuzzleGameManager::CheckCBBee() {
     return !IsCBBUsed();
 }
 
-bool ThemedPuzzleGameManager::AdOpenLevel() const { return Completed() >= Remote(Framework::ConfigMgr::CBBeeADIsOpen); }
+bool ThemedPuzzleGameManager::AdOpenLevel() const {
+    return Completed() >= Remote(Framework::ConfigMgr::CBBeeADIsOpen);
+}
 
-bool ThemedPuzzleGameManager::CoinOpenLevel() const { return Completed() >= Remote(Framework::ConfigMgr::CBBeeCoinIsOpen); }
+bool ThemedPuzzleGameManager::CoinOpenLevel() const {
+    return Completed() >= Remote(Framework::ConfigMgr::CBBeeCoinIsOpen);
+}
 
 bool ThemedPuzzleGameManager::IsCBBUsed() {
     auto& local = DataMgr::localData;
@@ -70,7 +79,9 @@ bool ThemedPuzzleGameManager::IsCBBUsed() {
     return false;
 }
 
-void ThemedPuzzleGameManager::PopupPreVideo() { Framework::UIMgr::Open<ThemedPuzzleCBBeeDialog>(); }
+void ThemedPuzzleGameManager::PopupPreVideo() {
+    Framework::UIMgr::Open<ThemedPuzzleCBBeeDialog>();
+}
 
 // ---- the first-level tutorial -----------------------------------------------------------------------
 
@@ -116,8 +127,11 @@ void ThemedPuzzleGameManager::UsePreSkill() {
                 return;
             }
             break;
-        case BoardRules::PreSkillStart::CoinWords: PlayCoinWords(); return;
-        case BoardRules::PreSkillStart::Nothing: break;
+        case BoardRules::PreSkillStart::CoinWords:
+            PlayCoinWords();
+            return;
+        case BoardRules::PreSkillStart::Nothing:
+            break;
     }
     BanClick(false, &m_PreSkillBlock);
     BeginCheckGameAllState();
@@ -157,7 +171,8 @@ void ThemedPuzzleGameManager::OnCoinWordsDone() {
 
 bool ThemedPuzzleGameManager::CheckGuideFinger() {
     auto& local = DataMgr::localData;
-    return local && BoardRules::HintGuideDue(EGuideType::GuideFinger, Completed(), local->GuideFinger.Value());
+    return local &&
+           BoardRules::HintGuideDue(EGuideType::GuideFinger, Completed(), local->GuideFinger.Value());
 }
 
 bool ThemedPuzzleGameManager::CheckGuideBulb() {
@@ -167,17 +182,20 @@ bool ThemedPuzzleGameManager::CheckGuideBulb() {
 
 bool ThemedPuzzleGameManager::CheckGuideLightning() {
     auto& local = DataMgr::localData;
-    return local && BoardRules::HintGuideDue(EGuideType::GuideLightning, Completed(), local->GuideLightning.Value());
+    return local &&
+           BoardRules::HintGuideDue(EGuideType::GuideLightning, Completed(), local->GuideLightning.Value());
 }
 
 void ThemedPuzzleGameManager::PopupGuideFinger() {
     auto* skills = GetEntity<BaseSkillManager>();
-    PopupHintGuide(EGuideType::GuideFinger, DataMgr::localData->GuideFinger, skills ? skills->specificCellHint.Get() : nullptr);
+    PopupHintGuide(EGuideType::GuideFinger, DataMgr::localData->GuideFinger,
+                   skills ? skills->specificCellHint.Get() : nullptr);
 }
 
 void ThemedPuzzleGameManager::PopupGuideBulb() {
     auto* skills = GetEntity<BaseSkillManager>();
-    PopupHintGuide(EGuideType::GuideBulb, DataMgr::localData->GuideBulb, skills ? skills->specificWordHint.Get() : nullptr);
+    PopupHintGuide(EGuideType::GuideBulb, DataMgr::localData->GuideBulb,
+                   skills ? skills->specificWordHint.Get() : nullptr);
 }
 
 void ThemedPuzzleGameManager::PopupGuideLightning() {
@@ -192,7 +210,8 @@ void ThemedPuzzleGameManager::PopupHintGuide(EGuideType type, Framework::BoolPre
     auto* guides = Game::SystemManager::GuideSystem();
     if (!button || !guides) {
         // No window would open, so no close would resume the checks: go on at once.
-        Engine::Log::Error("hint tutorial " + std::to_string(int(type)) + ": the level screen has no such hint button; skipped");
+        Engine::Log::Error("hint tutorial " + std::to_string(int(type)) +
+                           ": the level screen has no such hint button; skipped");
         BeginCheckGameAllState();
         return;
     }

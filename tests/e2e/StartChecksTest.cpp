@@ -82,21 +82,29 @@ protected:
         DataMgr::SetGameCurLevelId(id);
         World().EnterThemedPuzzleGame(id).Forget();
         return game->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 5) &&
-               game->RunUntil([this, id] {
-                   auto* c = level->Controller();
-                   return c && c->Started() && c->Level()->ID == id;
-               }, 10);
+               game->RunUntil(
+                   [this, id] {
+                       auto* c = level->Controller();
+                       return c && c->Started() && c->Level()->ID == id;
+                   },
+                   10);
     }
     // Runs until the start checks rest: a stage waiting for a window or plain play with input free.
     bool Settled(double limit = 20) {
-        return game->RunUntil([this] {
-            auto* c = level->Controller();
-            if (!c || Framework::SceneMgr::IsSceneChanging() || c->IsClickBanned()) return false;
-            return c->CurGameStage() != EGameStage::UseingPreSkill && c->CurGameStage() != EGameStage::None &&
-                   (c->CurGameStage() != EGameStage::PlayingGame || c->IsStartAddGameCostTotalTime);
-        }, limit);
+        return game->RunUntil(
+            [this] {
+                auto* c = level->Controller();
+                if (!c || Framework::SceneMgr::IsSceneChanging() || c->IsClickBanned()) return false;
+                return c->CurGameStage() != EGameStage::UseingPreSkill &&
+                       c->CurGameStage() != EGameStage::None &&
+                       (c->CurGameStage() != EGameStage::PlayingGame || c->IsStartAddGameCostTotalTime);
+            },
+            limit);
     }
-    bool OfferOpen() const { return UIMgr::Count<ThemedPuzzleCBBeeDialog>() == 1 && game->IsVisible("ThemePuzzleCBBeeDialog/Content"); }
+    bool OfferOpen() const {
+        return UIMgr::Count<ThemedPuzzleCBBeeDialog>() == 1 &&
+               game->IsVisible("ThemePuzzleCBBeeDialog/Content");
+    }
     template <class T>
     bool Closed() {
         return game->RunUntil([] { return UIMgr::Count<T>() == 0; }, 5);
@@ -127,13 +135,14 @@ TEST_F(StartChecks, TheFirstLevelAsksForTheTypingTutorialAndOnlyAnotherWindowsCl
     ASSERT_TRUE(game->RunUntil([] { return UIMgr::Count<Game::ShopDialog>() == 1; }, 3));
     UIMgr::Close<Game::ShopDialog>();
     ASSERT_TRUE(Closed<Game::ShopDialog>());
-    Framework::CommonRewardDialog::Show({Framework::ItemData(EItemType::Coin, 5)}, "Gift", ItemSource::Mail, std::nullopt,
-                                        ADLocation::None, std::nullopt);
+    Framework::CommonRewardDialog::Show({Framework::ItemData(EItemType::Coin, 5)}, "Gift", ItemSource::Mail,
+                                        std::nullopt, ADLocation::None, std::nullopt);
     ASSERT_TRUE(game->RunUntil([] { return UIMgr::Count<Framework::CommonRewardDialog>() == 1; }, 3));
     UIMgr::Close<Framework::CommonRewardDialog>();
     ASSERT_TRUE(Closed<Framework::CommonRewardDialog>());
     game->Step(2);
-    EXPECT_EQ(Stage(), EGameStage::PlayingFirstEnterGuide) << "neither the shop nor the reward dialog walks on";
+    EXPECT_EQ(Stage(), EGameStage::PlayingFirstEnterGuide)
+        << "neither the shop nor the reward dialog walks on";
     EXPECT_LT(FunnelIndex(), int(GameEventFunnel::level_1_play));
 
     Framework::MsgBox::Show("Note", "Any other window");
@@ -175,7 +184,10 @@ TEST_F(StartChecks, AnUnstartedLevelWithACoinWordAndNoBeesPlaysOnlyTheCoinWordsW
     ItemMgr::SetItemCount(EItemType::Bee, 0);
     ASSERT_TRUE(Enter(6));
     // The clue bar's picture box, as the clue display carries it.
-    auto* box = Controller().GetEntity<BaseQuestionDisplay>()->GetGameObject()->AddComponent<ThemedPuzzleWordPicBox>();
+    auto* box = Controller()
+                    .GetEntity<BaseQuestionDisplay>()
+                    ->GetGameObject()
+                    ->AddComponent<ThemedPuzzleWordPicBox>();
     ASSERT_TRUE(game->RunUntil([this] { return Stage() == EGameStage::UseingPreSkill; }, 10));
     EXPECT_FALSE(box->IsVisible());
     EXPECT_TRUE(Controller().IsClickBanned());
@@ -240,7 +252,8 @@ TEST_F(StartChecks, TheOfferOpensFromTwoCompletedLevelsWithTheVideoOnlyAndItsBee
     Completed(1, {1});
     ASSERT_TRUE(Enter(2));
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(UIMgr::Count<ThemedPuzzleCBBeeDialog>(), 0) << "one completed level: the check needs an open option";
+    EXPECT_EQ(UIMgr::Count<ThemedPuzzleCBBeeDialog>(), 0)
+        << "one completed level: the check needs an open option";
 
     Completed(1, {1, 2});
     ItemMgr::SetItemCount(EItemType::Bee, 3);
@@ -302,7 +315,8 @@ TEST_F(StartChecks, TheToggleKeepsTheOfferAwayFromEveryLevelForTwelveHours) {
     ASSERT_TRUE(Enter(4));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(UIMgr::Count<ThemedPuzzleCBBeeDialog>(), 0) << "switched off on another level too";
-    EXPECT_EQ(Local().CBBeeUsed.Value().count(4), 0u) << "the period ends the check before the level is asked";
+    EXPECT_EQ(Local().CBBeeUsed.Value().count(4), 0u)
+        << "the period ends the check before the level is asked";
 
     game->Clock().SetUtcNow(Engine::Time::UtcNow().AddSeconds(12 * 3600 + 1));
     ASSERT_TRUE(Enter(5));
@@ -325,7 +339,8 @@ TEST_F(StartChecks, TheCoinOptionPaysExactlyItsPriceAndShortCoinsOpenTheShopWith
     EXPECT_EQ(game->Text(buy + "/Text (TMP)"), "25");
 
     TapOrFail(buy);
-    ASSERT_TRUE(game->RunUntil([] { return UIMgr::Count<Game::ShopDialog>() == 1; }, 3)) << "24 coins are short";
+    ASSERT_TRUE(game->RunUntil([] { return UIMgr::Count<Game::ShopDialog>() == 1; }, 3))
+        << "24 coins are short";
     EXPECT_EQ(BQReport::userBuyEntry(), BQUserBuyEntry::ClassicBeforeBee);
     EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 24);
     EXPECT_FALSE(game->IsActive(std::string(kOffer) + "Mask_Block"));
@@ -335,7 +350,8 @@ TEST_F(StartChecks, TheCoinOptionPaysExactlyItsPriceAndShortCoinsOpenTheShopWith
     EXPECT_EQ(Stage(), EGameStage::PopupPreVideo);
 
     ItemMgr::SetItemCount(EItemType::Coin, 25);
-    ASSERT_TRUE(game->RunUntil([] { return !Game::LoadingUI::IsShown(); }, 3)) << "the shop's own blocker goes";
+    ASSERT_TRUE(game->RunUntil([] { return !Game::LoadingUI::IsShown(); }, 3))
+        << "the shop's own blocker goes";
     TapOrFail(buy);
     EXPECT_TRUE(game->IsActive(std::string(kOffer) + "Mask_Block"));
     EXPECT_EQ(ItemMgr::GetItemCountByType(EItemType::Coin), 0);
@@ -358,7 +374,8 @@ BaseHint* HintOf(Engine::Ref<BaseHint>& slot, BaseSkillManager& skills, const ch
     if (auto* hint = slot.Get()) return hint;
     auto* button = Engine::GameObject::Create(name, skills.GetTransform(), Engine::TransformKind::Rect);
     auto* hint = button->AddComponent<BaseHint>();
-    hint->freeTag = Engine::GameObject::Create("FreeTag", button->GetTransform(), Engine::TransformKind::Rect);
+    hint->freeTag =
+        Engine::GameObject::Create("FreeTag", button->GetTransform(), Engine::TransformKind::Rect);
     slot = hint;
     return hint;
 }
@@ -374,9 +391,24 @@ TEST_F(StartChecks, AtOneFourAndSevenCompletedLevelsAHintTutorialFollowsThePreLe
         Framework::BoolPrefData Framework::LocalData::*mark;
     };
     const std::vector<Case> cases = {
-        {1, {1}, 2, EGuideType::GuideFinger, &BaseSkillManager::specificCellHint, &Framework::LocalData::GuideFinger},
-        {1, {1, 2, 3, 4}, 5, EGuideType::GuideBulb, &BaseSkillManager::specificWordHint, &Framework::LocalData::GuideBulb},
-        {2, {7}, 8, EGuideType::GuideLightning, &BaseSkillManager::multiCellsHint, &Framework::LocalData::GuideLightning},
+        {1,
+         {1},
+         2,
+         EGuideType::GuideFinger,
+         &BaseSkillManager::specificCellHint,
+         &Framework::LocalData::GuideFinger},
+        {1,
+         {1, 2, 3, 4},
+         5,
+         EGuideType::GuideBulb,
+         &BaseSkillManager::specificWordHint,
+         &Framework::LocalData::GuideBulb},
+        {2,
+         {7},
+         8,
+         EGuideType::GuideLightning,
+         &BaseSkillManager::multiCellsHint,
+         &Framework::LocalData::GuideLightning},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.guide));
@@ -388,7 +420,7 @@ TEST_F(StartChecks, AtOneFourAndSevenCompletedLevelsAHintTutorialFollowsThePreLe
         BaseHint* hint = HintOf(skills->*c.slot, *skills, "Hint");
         const int free = hint->FreeCount();
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(Stage(), int(c.guide) == 3 ? EGameStage::PlayingGuideFinger
+        EXPECT_EQ(Stage(), int(c.guide) == 3   ? EGameStage::PlayingGuideFinger
                            : int(c.guide) == 4 ? EGameStage::PlayingGuideBulb
                                                : EGameStage::PlayingGuideLightning);
         EXPECT_EQ(Controller().ProgressData()->BeeUsedCount, 1) << "the bee flew first";
