@@ -263,6 +263,7 @@ TEST_F(StartChecks, TheOfferOpensFromTwoCompletedLevelsWithTheVideoOnlyAndItsBee
     game->RunFor(1);
     EXPECT_EQ(Stage(), EGameStage::PopupPreVideo);
     EXPECT_FALSE(Controller().IsStartAddGameCostTotalTime) << "the clock stands while the offer is up";
+    EXPECT_EQ(BQReport::gamePosition(), GamePosition::ClassicBefore);
     EXPECT_EQ(Local().CBBeeUsed.Value().at(4), false) << "asked, not taken";
     EXPECT_TRUE(game->IsVisible(std::string(kOffer) + "Content/PictureQustion/Layout/AD_Btn"));
     EXPECT_FALSE(game->IsVisible(std::string(kOffer) + "Content/PictureQustion/Layout/Coin_Btn"));
@@ -280,6 +281,7 @@ TEST_F(StartChecks, TheOfferOpensFromTwoCompletedLevelsWithTheVideoOnlyAndItsBee
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Stage(), EGameStage::PlayingGame);
     EXPECT_TRUE(Controller().IsStartAddGameCostTotalTime);
+    EXPECT_EQ(BQReport::gamePosition(), GamePosition::ClassicInGame);
     EXPECT_EQ(Controller().ProgressData()->BeeUsedCount, 5) << "three start bees and the two of the video";
     EXPECT_EQ(Bees(), 0);
 
