@@ -43,10 +43,10 @@ int Played(const GameHarness& game, const std::string& clip) {
 class PlayLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<GameHarness>();
+        game = std::make_unique<GameHarness>(Options());
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        ASSERT_TRUE(level->WaitForBarePlay()) << game->Tree();
         // These cases follow the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     }
@@ -54,6 +54,7 @@ protected:
         level.reset();
         game.reset();
     }
+    virtual GameHarness::Options Options() const { return {}; }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
     ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
     // Types on the keyboard by hit-testing, as a player does.
@@ -72,7 +73,17 @@ protected:
     std::unique_ptr<LevelDriver> level;
 };
 
-TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
+// The same launch with the typing tutorial a new player meets.
+class FirstPlayLevelTest : public PlayLevelTest {
+protected:
+    GameHarness::Options Options() const override {
+        GameHarness::Options options;
+        options.firstLevelTutorial = true;
+        return options;
+    }
+};
+
+TEST_F(FirstPlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
     auto* board = level->Board();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->Level()->ID, 1);

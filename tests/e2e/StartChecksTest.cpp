@@ -17,9 +17,11 @@
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleScene.h"
 #include "board/ThemedPuzzleWordPicBox.h"
+#include "board/TutorialWindows.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "features/CommonRewardDialog.h"
 #include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
@@ -31,6 +33,7 @@
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
+#include "framework/events/EventDispatcher.h"
 #include "framework/events/GlobalEvents.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "services/BQReport.h"
@@ -46,19 +49,24 @@ namespace {
 
 constexpr const char* kOffer = "ThemePuzzleCBBeeDialog/";
 
-// The real game on a new player's first launch: level 1 opens by itself and asks for the typing
-// tutorial (whose window another part of the game opens). Later levels are entered as the home
+// The real game on a new player's first launch: level 1 opens by itself under the typing
+// tutorial. Later levels are entered as the home
 // screen's Play does, on a planted number of completed levels.
 class StartChecks : public ::testing::Test {
 protected:
     void Boot(bool videoReady = true, std::map<std::string, std::string> remote = {}) {
-        game = std::make_unique<GameHarness>();
+        GameHarness::Options options;
+        options.firstLevelTutorial = true;
+        game = std::make_unique<GameHarness>(options);
         for (auto& [key, value] : remote) game->Fakes().remoteConfig->Activated[key] = value;
         // No video loads unless the test wants the offer.
         if (!videoReady) game->Fakes().ads->DefaultLoad.answer = false;
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
         ASSERT_TRUE(game->RunUntilScene<ThemedPuzzleScene>());
+        // The bee strip's own tutorial (from the third level) would wait for a tap over every
+        // later level's start bees.
+        Local().GuideBeeInGame = true;
         ASSERT_TRUE(Settled()) << "level 1's checks";
     }
     void TearDown() override {
@@ -444,7 +452,10 @@ TEST_F(StartChecks, AtOneFourAndSevenCompletedLevelsAHintTutorialFollowsThePreLe
         EXPECT_FALSE(param->gotIt);
         EXPECT_TRUE(param->text.empty());
         EXPECT_FALSE(param->mask);
-        param->close();
+        // The hint's press ends its tutorial.
+        EventUtil::EventDispatcher::TriggerEvent(GlobalEvents::Event_GuideClose_ByType, c.guide);
+        ASSERT_TRUE(Closed<HintPropGui>());
+        EXPECT_FALSE(hint->GetGameObject()->GetComponent<Engine::Canvas>()) << "the button is put back";
     }
 }
 

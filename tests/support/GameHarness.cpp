@@ -2,9 +2,13 @@
 
 #include "framework/CommonUtil.h"
 #include "framework/Main.h"
+#include "framework/PrefUtil.h"
 
 bool GameHarness::BootGame() {
     // A release build's log leaves plain messages out; tests read the full log.
     Framework::CommonUtil::OverrideDebugBuild(true);
+    constexpr auto kTypingTutorialSeen = "LocalData.GuideFirstEnter";
+    if (!GetOptions().firstLevelTutorial && !Framework::PrefUtil::HasKey(kTypingTutorialSeen))
+        Framework::PrefUtil::SetBool(kTypingTutorialSeen, true);
     return Boot([] { Game::BootGame(); });
 }
