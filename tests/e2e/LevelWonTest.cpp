@@ -239,6 +239,10 @@ TEST_F(LevelWonTest, ACitysLastWinOpensItsChestAndThenTheNextCity) {
 
     TapOrFail(At("Content/Btns/Continue"));
     ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    // The chest's bees are the first to fly past the second level: the bee strip's tutorial waits
+    // for the player's tap before they set off.
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<BeeInGameGui>() && UIMgr::Get<BeeInGameGui>()->closeBtn; }, 10));
+    TapOrFail("BeeInGameGui/Mask");
     LevelDriver level(*harness);
     ASSERT_TRUE(level.WaitForPlay());
     EXPECT_EQ(level.Board()->Level()->ID, 7) << "the next city's first level";
