@@ -43,6 +43,8 @@ void BaseCellManager::ClearData() {
     m_OwnedWords.clear();
     m_CurCell = nullptr;
     curWord = nullptr;
+    curHintSelCell = nullptr;
+    curHintSelWord = nullptr;
 }
 
 void BaseCellManager::Init() {

@@ -31,6 +31,7 @@
 #include "services/PromoteVideoDialog.h"
 #include "services/SyncDataDialogUI.h"
 #include "framework/fly/MessageNotice.h"
+#include "board/HintCommNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
@@ -144,6 +145,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+                    Case{"Basic/HintNotice.controller.json", {"down", "up"}},
 
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
@@ -221,7 +223,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, HintCommNotice>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
