@@ -69,6 +69,17 @@ void BaseHint::Init(BaseSkillManager* manager, const Config::ItemsResourceConfig
     UpdateLockDisplay();
 }
 
+void BaseHint::InitWithoutConfig(BaseSkillManager* manager) {
+    skillManager = manager;
+    configData = {};
+    m_HasConfig = false;
+    m_Listeners.Clear();
+    freeCount = 0;
+    count = 0;
+    unlocked = false;
+    UpdateLockDisplay();
+}
+
 void BaseHint::Release() { m_Listeners.Clear(); }
 
 void BaseHint::OnDestroy() { Release(); }
@@ -198,7 +209,10 @@ bool BaseHint::UseHint(HintEnum hintEnum, bool useAsPreSkill) {
     hintWord = GetHintWord();
     hintCellIndex = GetHintCellIndex();
     // The live count, not the cached one: an item spent elsewhere since must not pay this use.
-    count = Framework::ItemMgr::GetItemCountByType(item);
+    if (int live = Framework::ItemMgr::GetItemCountByType(item); live != count) {
+        count = live;
+        UpdateCountText();
+    }
     auto plan = BoardRules::PlanPayment(item, freeCount, count, Framework::ItemMgr::GetItemCountByType(EItemType::Coin),
                                         configData.Cost, useAsPreSkill);
     if (plan.pay == BoardRules::HintPay::Short) {

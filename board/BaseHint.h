@@ -50,6 +50,8 @@ public:
 
     // ---- virtual operations, in slot order
     virtual void Init(BaseSkillManager* skillManager, const Config::ItemsResourceConfig& config);
+    // The item table has no row for this hint: it stays locked and shows nothing when tapped.
+    void InitWithoutConfig(BaseSkillManager* skillManager);
     virtual void Release();
     virtual void SetHintEnable(bool enable) { hintEnable = enable; }
     virtual void UpdateCountText();

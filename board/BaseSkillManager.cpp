@@ -33,9 +33,7 @@ void BaseSkillManager::Init() {
         if (given[i] || !hints[i]) continue;
         Engine::Log::Error(std::string("skill bar: ItemsResourceConfig has no row for the ") + names[i] +
                            " hint; its button stays locked");
-        hints[i]->unlocked = false;
-        if (auto* normal = hints[i]->normalContent.Get()) normal->SetActive(false);
-        if (auto* lock = hints[i]->lockContent.Get()) lock->SetActive(true);
+        hints[i]->InitWithoutConfig(this);
     }
 }
 

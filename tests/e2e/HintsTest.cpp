@@ -48,6 +48,7 @@ protected:
         level = std::make_unique<LevelDriver>(*game);
         ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
+        game->RunFor(1);  // the grid settles into its place
         skills = level->Controller()->GetEntity<BaseSkillManager>();
         ASSERT_TRUE(skills);
         finger = dynamic_cast<SpecificCellHint*>(skills->specificCellHint.Get());
@@ -62,7 +63,7 @@ protected:
 
     static int Items(EItemType type) { return ItemMgr::GetItemCountByType(type); }
     Engine::Vector2 CellPoint(int row, int col) const {
-        auto p = level->Cell(row, col)->OffsetTrans->Position();
+        auto p = level->Cell(row, col)->GetTransform()->Position();
         return {p.x, p.y};
     }
     CellState State(int row, int col) const { return level->Cell(row, col)->State(); }
@@ -135,9 +136,9 @@ TEST_F(HintsTest, ExactCoinsPayLeavingNoneAndShortCoinsOpenTheShopTakeNothingAnd
     TapOk("Skills/Finger");
     EXPECT_TRUE(finger->IsChooseEnable());
     EXPECT_EQ(Played("Hint/hintfocuson.wav"), 1);
-    ASSERT_TRUE(game->Tap(CellPoint(4, 3)));
+    ASSERT_TRUE(game->Tap(CellPoint(3, 1)));
     game->RunFor(0.5);
-    EXPECT_EQ(State(4, 3), CellState::filled);
+    EXPECT_EQ(State(3, 1), CellState::filled);
     ASSERT_TRUE(level->WaitUntilFree(3));
     EXPECT_EQ(Items(EItemType::Coin), 0) << "exactly the price pays";
     EXPECT_EQ(Items(EItemType::Finger), 0);
@@ -159,7 +160,8 @@ TEST_F(HintsTest, ExactCoinsPayLeavingNoneAndShortCoinsOpenTheShopTakeNothingAnd
     game->RunFor(2.1);
     EXPECT_TRUE(finger->CanPointDown());
     EXPECT_EQ(Items(EItemType::Coin), 0);
-    EXPECT_EQ(State(4, 4), CellState::normal);
+    EXPECT_EQ(State(3, 1), CellState::filled);
+    EXPECT_EQ(State(0, 1), CellState::normal);
 }
 
 TEST_F(HintsTest, AFingerDragHighlightsOpenCellsOnlyAndAReleaseOutsideTheViewportCancelsUnpaid) {
@@ -171,13 +173,13 @@ TEST_F(HintsTest, AFingerDragHighlightsOpenCellsOnlyAndAReleaseOutsideTheViewpor
     game->MoveTo(CellPoint(2, 3));
     EXPECT_FALSE(Highlighted(2, 3)) << "a filled cell is never a target";
     EXPECT_EQ(level->Board()->CurHintSelCell(), nullptr);
-    game->MoveTo(CellPoint(4, 2));
-    EXPECT_TRUE(Highlighted(4, 2));
+    game->MoveTo(CellPoint(0, 2));
+    EXPECT_TRUE(Highlighted(0, 2));
     game->MoveTo(KeyboardPoint());
     game->Release();
     game->RunFor(1);
-    EXPECT_FALSE(Highlighted(4, 2));
-    EXPECT_EQ(State(4, 2), CellState::normal);
+    EXPECT_FALSE(Highlighted(0, 2));
+    EXPECT_EQ(State(0, 2), CellState::normal);
     EXPECT_EQ(Items(EItemType::Finger), 3);
     EXPECT_FALSE(skills->IsDuringUse());
     EXPECT_FALSE(Covered());
@@ -211,18 +213,16 @@ TEST_F(HintsTest, TappingTheFingerAimsItATapOutsideTheViewportCancelsAndATapOnAC
 
 TEST_F(HintsTest, TheBulbOnAVerticalWordIsRefusedWithTheToastAndOnAHorizontalOneSolvesIt) {
     DragFrom("Skills/Bulb", {CellPoint(1, 2), CellPoint(1, 1)});
-    game->Step(5);
-    auto toast = UIMgr::Get<MessageNotice>();
-    ASSERT_TRUE(toast);
+    ASSERT_TRUE(game->RunUntil([] { return UIMgr::Get<MessageNotice>() && UIMgr::Get<MessageNotice>()->DesText(); }, 1));
     EXPECT_EQ(game->Text("MessageNotice/Content/UI/Text"), "You can't hint the vertical word");
     EXPECT_FALSE(level->Word("APPLE")->IsComplete());
     EXPECT_EQ(Items(EItemType::Bulb), 2) << "nothing is paid";
     EXPECT_FALSE(skills->IsDuringUse());
 
-    DragFrom("Skills/Bulb", {CellPoint(4, 3), CellPoint(4, 4)});
-    EXPECT_EQ(Played("Hint/bulb.wav"), 1);
+    DragFrom("Skills/Bulb", {CellPoint(0, 3), CellPoint(0, 4)});
     game->RunFor(1.2);
-    EXPECT_TRUE(level->Word("MELON")->IsComplete());
+    EXPECT_EQ(Played("Hint/bulb.wav"), 1);
+    EXPECT_TRUE(level->Word("MANGO")->IsComplete());
     ASSERT_TRUE(level->WaitUntilFree(3));
     EXPECT_EQ(Items(EItemType::Bulb), 1);
     EXPECT_EQ(level->Controller()->gameTempData.hint4num, 1);
@@ -300,17 +300,17 @@ TEST_F(HintsTest, AUseTipArrivingAfterItsHintEndedClosesAtOnce) {
 TEST_F(HintsTest, FocusLostMidDragCancelsTheFingerUnpaidAndTheLaterReleaseDoesNothing) {
     auto press = game->Press("Skills/Finger");
     ASSERT_TRUE(press) << press.reason;
-    game->MoveTo(CellPoint(4, 2) + Engine::Vector2{0, 40});
-    game->MoveTo(CellPoint(4, 2));
-    ASSERT_TRUE(Highlighted(4, 2));
+    game->MoveTo(CellPoint(0, 3) + Engine::Vector2{0, -40});
+    game->MoveTo(CellPoint(0, 3));
+    ASSERT_TRUE(Highlighted(0, 3));
     Engine::FrameLoop::SetFocus(false);
     EXPECT_FALSE(finger->DragStarted());
     EXPECT_FALSE(skills->IsDuringUse());
-    EXPECT_FALSE(Highlighted(4, 2));
+    EXPECT_FALSE(Highlighted(0, 3));
     Engine::FrameLoop::SetFocus(true);
     game->Release();
     game->RunFor(1);
-    EXPECT_EQ(State(4, 2), CellState::normal);
+    EXPECT_EQ(State(0, 3), CellState::normal);
     EXPECT_EQ(Items(EItemType::Finger), 3);
     EXPECT_FALSE(level->Controller()->IsClickBanned());
 }
