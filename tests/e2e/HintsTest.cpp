@@ -248,6 +248,19 @@ TEST_F(HintsTest, TheLightningFillsEachUnfinishedAcrossWordsFirstOpenCellAndOneC
     EXPECT_FALSE(game->IsActive("Skills/BoomEffect"));
 }
 
+TEST_F(HintsTest, TheLightningBeforePlayIsPaidAsABeforeUseAndCallsBackOnceTheWordsAreChecked) {
+    int calls = 0;
+    lightning->UseAsPreSkill([&] { ++calls; });
+    EXPECT_EQ(Items(EItemType::Lightning), 0) << "the owned lightning pays";
+    game->RunFor(1.5);
+    EXPECT_EQ(calls, 0) << "not before the cells are filled and checked";
+    ASSERT_TRUE(level->WaitUntilFree(4));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(lightning->workEndCallBack == nullptr);
+    EXPECT_EQ(State(0, 0), CellState::filled);
+    EXPECT_FALSE(skills->IsDuringUse());
+}
+
 TEST_F(HintsTest, ALockedHintsNoticeClosesOnlyItselfAndAHintWithoutARowStaysLocked) {
     ItemMgr::SetItemCount(EItemType::Bulb, 0);
     Framework::DataMgr::localData->BulbUnlock = false;
