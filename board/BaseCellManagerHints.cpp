@@ -8,16 +8,40 @@
 #include "board/ThemedPuzzleCellManager.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
 
 BaseCell* BaseCellManager::CurHintSelCell() const { return curHintSelCell.Get(); }
 
 Engine::RectTransform* BaseCellManager::ScrollViewport() const { return scrollViewport.Get(); }
 
 BaseCell* BaseCellManager::CellAt(Engine::Vector2 pos) const {
-    auto hit = Engine::Physics2D::Raycast(pos);
-    auto* cell = hit ? hit.collider->GetComponent<BaseCell>() : nullptr;
-    // Flying copies and other boards' cells are not this board's targets.
-    return cell && cell->CellManager() == this ? cell : nullptr;
+    // The cells' colliders, in their parent's space: the grid's placement is worked out once, then
+    // a small inverse per cell, instead of a walk over every view of the screen at each move of a
+    // dragged hint.
+    const Engine::Transform* lastParent = nullptr;
+    Engine::Vector2 local{};
+    Engine::Rect parentRect{};
+    bool invertible = false;
+    for (BaseCell* cell : allCells) {
+        if (!cell || !cell->IsActiveAndEnabled()) continue;
+        auto* box = cell->TouchBox();
+        if (!box || !box->IsActiveAndEnabled()) continue;
+        auto* t = cell->GetTransform();
+        auto* parent = t->Parent();
+        if (parent != lastParent || !lastParent) {
+            lastParent = parent;
+            auto world = parent ? parent->LocalToWorldMatrix() : Engine::Matrix2D{};
+            invertible = world.IsInvertible();
+            if (invertible) local = world.Inverse().MultiplyPoint(pos);
+            auto* parentRt = parent ? parent->GetGameObject()->GetRectTransform() : nullptr;
+            parentRect = parentRt ? parentRt->GetRect() : Engine::Rect{};
+        }
+        if (!invertible) continue;
+        auto* rt = cell->GetRectTransform();
+        auto own = rt ? t->LocalMatrixAt(rt->LocalPositionIn(parentRect)) : t->LocalMatrix();
+        if (own.IsInvertible() && box->LocalBox().Contains(own.Inverse().MultiplyPoint(local))) return cell;
+    }
+    return nullptr;
 }
 
 BaseCell* BaseCellManager::HintSelectCell(Engine::Vector2 pos) {
