@@ -108,34 +108,38 @@ TextureCache::Entry TextureCache::TintOf(FileEntry& base, const std::vector<uint
 
 namespace {
 
-// A disc of that radius in an RGB colour on a transparent square of side 2 * radius (RGBA bytes).
-std::vector<uint8_t> DiscPixels(int radius, uint32_t rgb) {
+// The coverage of a disc of that radius on a square of side 2 * radius, one byte a pixel, with a
+// soft one-pixel edge. Only the rim needs the square root; inside is full, outside empty.
+std::vector<uint8_t> DiscCoverage(int radius) {
     const int side = radius * 2;
-    std::vector<uint8_t> px(size_t(side) * side * 4, 255);
-    if (rgb != 0xffffffu)
-        for (size_t i = 0; i < px.size(); i += 4) {
-            px[i] = uint8_t(rgb >> 16);
-            px[i + 1] = uint8_t(rgb >> 8);
-            px[i + 2] = uint8_t(rgb);
-        }
+    std::vector<uint8_t> cover(size_t(side) * side, 255);
     const float c = float(radius);
-    // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim. Only
-    // the rim needs the square root; inside is full, outside empty.
     const float inner = std::max(c - 0.5f, 0.f) * std::max(c - 0.5f, 0.f), outer = (c + 0.5f) * (c + 0.5f);
     for (int y = 0; y < side; ++y) {
         const float dy = float(y) + 0.5f - c;
         for (int x = 0; x < side; ++x) {
             const float dx = float(x) + 0.5f - c;
             const float d2 = dx * dx + dy * dy;
-            uint8_t& alpha = px[(size_t(y) * side + x) * 4 + 3];
+            uint8_t& alpha = cover[size_t(y) * side + x];
             if (d2 <= inner) continue;
             if (d2 >= outer) {
                 alpha = 0;
                 continue;
             }
-            float cover = std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f);
-            alpha = uint8_t(cover * 255 + 0.5f);
+            alpha = uint8_t(std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f) * 255 + 0.5f);
         }
+    }
+    return cover;
+}
+
+// That coverage as the alpha of RGBA bytes in one colour.
+std::vector<uint8_t> DiscPixels(const std::vector<uint8_t>& cover, uint32_t rgb) {
+    std::vector<uint8_t> px(cover.size() * 4);
+    for (size_t i = 0; i < cover.size(); ++i) {
+        px[i * 4] = uint8_t(rgb >> 16);
+        px[i * 4 + 1] = uint8_t(rgb >> 8);
+        px[i * 4 + 2] = uint8_t(rgb);
+        px[i * 4 + 3] = cover[i];
     }
     return px;
 }
@@ -147,7 +151,7 @@ TextureCache::Entry TextureCache::Disc(int radius) {
     auto it = m_Discs.find(radius);
     if (it == m_Discs.end()) {
         const int side = radius * 2;
-        FileEntry e{Upload(m_Renderer, DiscPixels(radius, 0xffffffu).data(), side, side), side, side};
+        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), 0xffffffu).data(), side, side), side, side};
         it = m_Discs.emplace(radius, std::move(e)).first;
     }
     return {it->second.texture.get(), it->second.width, it->second.height};
@@ -161,12 +165,18 @@ TextureCache::Entry TextureCache::Disc(int radius, uint32_t rgb) {
     auto it = m_TintedDiscs.find(key);
     if (it == m_TintedDiscs.end()) {
         const int side = radius * 2;
-        FileEntry e{Upload(m_Renderer, DiscPixels(radius, rgb).data(), side, side), side, side};
+        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), rgb).data(), side, side), side, side};
         it = m_TintedDiscs.emplace(key, TintedDisc{std::move(e)}).first;
     }
     it->second.lastUsed = m_Frame;
     const FileEntry& e = it->second.entry;
     return {e.texture.get(), e.width, e.height};
+}
+
+const std::vector<uint8_t>& TextureCache::Coverage(int radius) {
+    auto it = m_Coverage.find(radius);
+    if (it == m_Coverage.end()) it = m_Coverage.emplace(radius, DiscCoverage(radius)).first;
+    return it->second;
 }
 
 void TextureCache::EndFrame(int keepFrames) {

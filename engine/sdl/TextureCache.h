@@ -73,6 +73,9 @@ private:
     };
     // By radius << 24 | colour.
     std::unordered_map<uint64_t, TintedDisc> m_TintedDiscs;
+    // Each radius's disc coverage, worked out once for all its colours.
+    std::map<int, std::vector<uint8_t>> m_Coverage;
+    const std::vector<uint8_t>& Coverage(int radius);
     uint64_t m_Frame = 0;
     struct ImageEntry {
         Engine::TexturePtr image;
