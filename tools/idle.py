@@ -26,11 +26,11 @@ def presents(log):
         return []
 
 
-def settled(times, after, quiet=500):
-    """The first present after `after` that no other follows for `quiet` ms: the screen as shown,
-    before anything that ticks on it (a level's clock) draws again."""
+def after_wait(times, after, gap=500):
+    """The first present at or after `after` that ends a pause of `gap` ms: what the wait led to.
+    The first level animates from then on, so no quiet follows it."""
     for i, t in enumerate(times):
-        if t >= after and (i + 1 == len(times) or times[i + 1] - t >= quiet):
+        if t >= after and i > 0 and t - times[i - 1] >= gap:
             return t
     return times[-1]
 
@@ -72,7 +72,7 @@ def main():
         p1 = presents(log1)
         if not p1:
             sys.exit("idle: the first launch presented no frame")
-        level = settled(p1, t0 + 2000)
+        level = after_wait(p1, t0 + 2000)
         print(f"first launch: first frame after {p1[0] - t0:.0f} ms, level shown {level - t0:.0f} ms after launch, "
               f"{level - t0 - 2000:.0f} ms beyond the two 1000 ms waits")
 
