@@ -59,22 +59,19 @@ size_t UiRenderer::FirstVisible(const std::vector<DrawCommand>& commands, int fr
 
 bool UiRenderer::CoversFrame(const DrawCommand& cmd, int frameWidth) {
     if (cmd.kind != DrawCommand::Kind::Image || cmd.fillAmount < 1 || !Upright(cmd.transform)) return false;
-    Color color = cmd.color;
-    if (const Sprite* sprite = cmd.sprite.get()) {
-        // A picture drawn whole and stretched, every pixel of it opaque.
-        if (sprite->GetShape() != Sprite::Shape::Texture || cmd.imageType != Image::Type::Simple) return false;
-        auto tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
-        if (!tex.texture || !tex.opaque) return false;
-    } else if (cmd.shape != Image::Shape::Rectangle) {
-        return false;
-    }
-    if (ToSdl(color).a != 255 || cmd.rect.width <= 0 || cmd.rect.height <= 0) return false;
+    if (ToSdl(cmd.color).a != 255 || cmd.rect.width <= 0 || cmd.rect.height <= 0) return false;
     const float w = float(frameWidth), h = m_FrameHeight;
     if (cmd.clipped && (cmd.clip.XMin() > 0 || cmd.clip.YMin() > 0 || cmd.clip.XMax() < w || cmd.clip.YMax() < h))
         return false;
     const FramePoint a = ToFrame(cmd.transform, cmd.rect.XMin(), cmd.rect.YMax());
     const FramePoint b = ToFrame(cmd.transform, cmd.rect.XMax(), cmd.rect.YMin());
-    return a.x <= 0 && a.y <= 0 && b.x >= w && b.y >= h;
+    if (a.x > 0 || a.y > 0 || b.x < w || b.y < h) return false;
+    const Sprite* sprite = cmd.sprite.get();
+    if (!sprite) return cmd.shape == Image::Shape::Rectangle;
+    // A picture drawn whole and stretched, every pixel of it opaque.
+    if (sprite->GetShape() != Sprite::Shape::Texture || cmd.imageType != Image::Type::Simple) return false;
+    auto tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
+    return tex.texture && tex.opaque;
 }
 
 void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight) {
