@@ -4,6 +4,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "features/PopupChecker.h"
+#include "framework/CommonUtil.h"
 #include "framework/ResMgr.h"
 #include "services/BQReport.h"
 
@@ -14,13 +15,13 @@ void ThemedPuzzleScene::OnCreatedAsync(const Framework::Args&) {
 
 void ThemedPuzzleGameUI::OnCreatedAsync(const Framework::Args&) { CreateManager().Forget(); }
 
-// NOTE: the tablet's own controller view comes with the tablet layout; both use the phone's until then.
 Engine::Task<void> ThemedPuzzleGameUI::CreateManager() {
-    auto view = co_await Framework::ResMgr::InstantiateAsync(kManagerView, transform());
+    const char* address = Framework::CommonUtil::IsPad() ? kPadManagerView : kManagerView;
+    auto view = co_await Framework::ResMgr::InstantiateAsync(address, transform());
     auto* go = view.Get();
     auto* manager = go ? go->GetComponent<ThemedPuzzleGameManager>() : nullptr;
     if (!manager) {
-        Engine::Log::Error(std::string("level screen: the view \"") + kManagerView +
+        Engine::Log::Error(std::string("level screen: the view \"") + address +
                            (go ? "\" has no ThemedPuzzleGameManager" : "\" could not be made"));
         co_return;
     }

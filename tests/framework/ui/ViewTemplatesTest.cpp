@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "board/FeedBackDialog.h"
+#include "board/FeedBackPanel.h"
+#include "board/HowToPlayDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "services/AccountDeleteDialog.h"
@@ -58,6 +60,8 @@
 #include "features/RateDialog.h"
 #include "features/SettingUI.h"
 #include "board/HowToPlayDialogUI.h"
+#include "board/FirstShowWordGui.h"
+#include "board/TutorialWindows.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -146,6 +150,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
                     Case{"Basic/HintNotice.controller.json", {"down", "up"}},
+                    Case{"Guide/Guide.controller.json", {"show", "hide"}},
 
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
@@ -213,7 +218,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
                                    Game::EmailDialog, Game::EmailItem,
                                    Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
-                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI, HowToPlayDialog,
                                    Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
                                    Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
@@ -223,7 +228,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog, HintCommNotice>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, HintCommNotice, FirstShowWordGui,
+                                   BeeInGameGui, HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui,
+                                   FirstShowDailyGui, FirstWordGuide>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
