@@ -78,13 +78,16 @@ void Deals_Item::Fill() {
     if (iap.PercentMore != 0) SetText("Item/More_1/Text", std::to_string(iap.PercentMore) + "%\nBONUS!");
 }
 
+std::array<std::pair<const char*, int>, 5> ShopBaseItem::ItemIcons() const {
+    return {{{"Coin", iap.CoinCount},
+             {"Finger", iap.FingerCount},
+             {"Damp", iap.BulbCount},
+             {"Light", iap.LightningCount},
+             {"Bee", iap.BeeCount}}};
+}
+
 void Shop500_Breakice_Item::Fill() {
-    const std::pair<const char*, int> icons[] = {{"Coin", iap.CoinCount},
-                                                 {"Finger", iap.FingerCount},
-                                                 {"Damp", iap.BulbCount},
-                                                 {"Light", iap.LightningCount},
-                                                 {"Bee", iap.BeeCount}};
-    for (auto [name, count] : icons) {
+    for (auto [name, count] : ItemIcons()) {
         const std::string path = std::string("Img_Bg/Reward/") + name;
         Show(path, count != 0);
         if (count == 0) continue;
@@ -129,12 +132,7 @@ std::string Shop_Super_Started_Item::BadgeTrigger(int subScript, int percentMore
 
 void Shop_Super_Started_Item::Fill() {
     SetText("Img_Bg/Text_Title", iap.TitleName);
-    const std::pair<const char*, int> icons[] = {{"Coin", iap.CoinCount},
-                                                 {"Finger", iap.FingerCount},
-                                                 {"Damp", iap.BulbCount},
-                                                 {"Light", iap.LightningCount},
-                                                 {"Bee", iap.BeeCount}};
-    for (auto [name, count] : icons) {
+    for (auto [name, count] : ItemIcons()) {
         const std::string path = std::string("Img_Bg/G_Layout/") + name;
         Show(path, count != 0);
         if (count != 0) SetText(path + "/Text_Num", std::to_string(count));
