@@ -79,11 +79,11 @@ void Deals_Item::Fill() {
 }
 
 std::array<std::pair<const char*, int>, 5> ShopBaseItem::ItemIcons() const {
-    return {{{"Coin", iap.CoinCount},
-             {"Finger", iap.FingerCount},
-             {"Damp", iap.BulbCount},
-             {"Light", iap.LightningCount},
-             {"Bee", iap.BeeCount}}};
+    static constexpr const char* kIcons[5] = {"Coin", "Finger", "Damp", "Light", "Bee"};
+    const auto counts = Framework::BundleCounts(iap);
+    std::array<std::pair<const char*, int>, 5> icons;
+    for (size_t k = 0; k < icons.size(); ++k) icons[k] = {kIcons[k], counts[k].second};
+    return icons;
 }
 
 void Shop500_Breakice_Item::Fill() {
@@ -157,12 +157,7 @@ std::vector<Config::IAPProductConfig> ShopDialog::GetIAPsByIAPType(int type) {
 std::vector<Framework::ItemData> ShopDialog::GetRewardData(const std::optional<Config::RewardConfig>& reward) {
     std::vector<Framework::ItemData> items;
     if (!reward) return items;
-    const std::pair<EItemType, int> counts[] = {{EItemType::Coin, reward->CoinCount},
-                                                {EItemType::Finger, reward->FingerCount},
-                                                {EItemType::Bulb, reward->BulbCount},
-                                                {EItemType::Lightning, reward->LightningCount},
-                                                {EItemType::Bee, reward->BeeCount}};
-    for (auto [type, count] : counts)
+    for (auto [type, count] : Framework::BundleCounts(*reward))
         if (count != 0) items.emplace_back(type, count);
     return items;
 }
