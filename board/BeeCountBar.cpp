@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/GuideSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LoadContext.h"
@@ -13,6 +14,7 @@
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
 #include "framework/ResMgr.h"
+#include "framework/SystemManager.h"
 #include "framework/sound/SoundMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
 
@@ -90,11 +92,33 @@ void BeeCountBar::SlideInOut(int ExtraBeeCount, Engine::Transform* beeStartPos, 
 }
 
 void BeeCountBar::BeeStep() {
+    if (!OpenBeeTutorial()) LaunchStep();
+}
+
+// Once per device, from the third level on: the strip is lifted, and the bees set off when the
+// player closes the tutorial.
+bool BeeCountBar::OpenBeeTutorial() {
     auto& local = Framework::DataMgr::localData;
+    auto* guide = Game::SystemManager::GuideSystem();
     int owned = Framework::ItemMgr::GetItemCountByType(EItemType::Bee);
-    // The bee tutorial has no window yet: its close (the launch) follows at once.
-    if ((owned > 0 || m_TimeLimit) && local && !local->GuideBeeInGame && ThemedPuzzleSystem::GetCompleteLevelsCount() > 1)
-        local->GuideBeeInGame = true;
+    if (!guide || guide->curGuideType == EGuideType::GuideBee) return false;
+    if (!(owned > 0 || m_TimeLimit) || !local || local->GuideBeeInGame || ThemedPuzzleSystem::GetCompleteLevelsCount() <= 1)
+        return false;
+    local->GuideBeeInGame = true;
+    Engine::Ref<BeeCountBar> self(this);
+    GuideParam param;
+    param.target = UILayerTarget{GetGameObject()->GetRectTransform(), false, {}};
+    param.close = [self] {
+        if (auto* bar = self.Get()) bar->LaunchStep();
+    };
+    auto* pos = beeGuidePos.Get();
+    Engine::Vector3 point = pos ? pos->GetTransform()->Position() : GetTransform()->Position();
+    guide->ShowGuideUi(EGuideType::GuideBee, {param, point});
+    return true;
+}
+
+void BeeCountBar::LaunchStep() {
+    auto& local = Framework::DataMgr::localData;
     if (auto appear = std::move(m_Appear)) appear();
     int spend = m_Count;
     if (m_TimeLimit) {

@@ -47,6 +47,9 @@ private:
     void ShowCount(int count);
     // The strip's step after the slide-in (and the extra bees): launch, spend, slide out.
     void BeeStep();
+    // Opens the bee tutorial when it is due; true when it opened and will run LaunchStep.
+    bool OpenBeeTutorial();
+    void LaunchStep();
 
     float m_StartX = 0;
     int m_Shown = 0;

@@ -1,6 +1,7 @@
 #include "board/BeeCountBar.h"
 #include "board/BoardComponents.h"
 
+#include "board/BaseBoardGuide.h"
 #include "board/BaseQuestionDisplay.h"
 #include "board/BaseSkillManager.h"
 #include "board/BaseTittleBar.h"
@@ -9,13 +10,20 @@
 #include "board/BaseVideo.h"
 #include "board/CellLetter.h"
 #include "board/CellsScrollRect.h"
+#include "board/FeedBackPanel.h"
 #include "board/KeyboardOneKey.h"
 #include "board/LongPressButton.h"
 #include "board/OneKeyButton.h"
 #include "board/ThemedPuzzleCell.h"
+#include "board/PadQuestionItem.h"
 #include "board/PraiseBanner.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
+#include "board/ThemedPuzzlePadCellManager.h"
+#include "board/ThemedPuzzlePadGameManager.h"
+#include "board/ThemedPuzzlePadQuestionDisplay.h"
+#include "board/ThemedPuzzlePadSideQuestionDisplay.h"
+#include "board/ThemedpuzzleHelp.h"
 #include "board/ThemedpuzzleReviewPanel.h"
 #include "board/TryOtherWord.h"
 #include "board/ThemedPuzzleKeyBoard.h"
@@ -47,4 +55,13 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<OneKeyButton>("OneKeyButton");
     ComponentRegistry::Register<LongPressButton>("LongPressButton");
     ComponentRegistry::Register<ThemedPuzzleKeyBoard>("ThemedPuzzleKeyBoard");
+    ComponentRegistry::Register<BaseBoardGuide>("BaseBoardGuide");
+    ComponentRegistry::Register<ThemedPuzzlePadGameManager>("ThemedPuzzlePadGameManager");
+    ComponentRegistry::Register<ThemedPuzzlePadCellManager>("ThemedPuzzlePadCellManager");
+    ComponentRegistry::Register<ThemedPuzzlePadQuestionDisplay>("ThemedPuzzlePadQuestionDisplay");
+    ComponentRegistry::Register<ThemedPuzzlePadSideQuestionDisplay>("ThemedPuzzlePadSideQuestionDisplay");
+    ComponentRegistry::Register<PadQuestionItem>("PadQuestionItem");
+    ComponentRegistry::Register<ThemedpuzzleHelp>("ThemedpuzzleHelp");
+    ComponentRegistry::Register<FeedBackPanel>("FeedBackPanel");
+    ComponentRegistry::Register<FeedBackItem>("FeedBackItem");
 }

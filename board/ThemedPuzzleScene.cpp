@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/LevelRebusDialog.h"
 #include "features/PopupChecker.h"
+#include "framework/CommonUtil.h"
 #include "framework/ResMgr.h"
 #include "framework/UIMgr.h"
 #include "services/BQReport.h"
@@ -25,13 +26,13 @@ void ThemedPuzzleScene::OnCreatedAsync(const Framework::Args&) {
 
 void ThemedPuzzleGameUI::OnCreatedAsync(const Framework::Args&) { CreateManager().Forget(); }
 
-// NOTE: the tablet's own controller view comes with the tablet layout; both use the phone's until then.
 Engine::Task<void> ThemedPuzzleGameUI::CreateManager() {
-    auto view = co_await Framework::ResMgr::InstantiateAsync(kManagerView, transform());
+    const char* address = Framework::CommonUtil::IsPad() ? kPadManagerView : kManagerView;
+    auto view = co_await Framework::ResMgr::InstantiateAsync(address, transform());
     auto* go = view.Get();
     auto* manager = go ? go->GetComponent<ThemedPuzzleGameManager>() : nullptr;
     if (!manager) {
-        Engine::Log::Error(std::string("level screen: the view \"") + kManagerView +
+        Engine::Log::Error(std::string("level screen: the view \"") + address +
                            (go ? "\" has no ThemedPuzzleGameManager" : "\" could not be made"));
         co_return;
     }

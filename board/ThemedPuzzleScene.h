@@ -11,6 +11,7 @@
 class ThemedPuzzleGameUI : public Framework::BaseUI {
 public:
     static constexpr const char* kManagerView = "ThemedPuzzle/ThemedPuzzleGameManager";
+    static constexpr const char* kPadManagerView = "ThemedPuzzlePad/ThemedPuzzlePadGameManager";
 
     std::string ResPath() const override { return "ThemedPuzzle/ThemedPuzzleGameUI"; }
     void OnCreatedAsync(const Framework::Args& args) override;

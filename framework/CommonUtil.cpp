@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/screen/Screen.h"
 #include "framework/DataMgr.h"
@@ -147,11 +148,15 @@ std::string CommonUtil::EmailBody(const std::string& subject) {
     return body;
 }
 
-void CommonUtil::SendEmail(const std::string& subject, const std::string& email) {
+bool CommonUtil::SendEmail(const std::string& subject, const std::string& email) {
+    if (email.empty()) {
+        Engine::Log::Error("mail: no address is set (settings SupportEmail, WordReportEmail); no mail opens");
+        return false;
+    }
     // The subject and body are the player's and the device's text: encoded, an "&" or "#" in them
     // can neither cut the mail short nor add fields to the link.
     std::string link = "mailto:" + email + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(EmailBody(subject));
-    Platform::UrlOpener::Get().Open(link);
+    return Platform::UrlOpener::Get().Open(link);
 }
 
 bool CommonUtil::IsIimelimit8BeeInTime() { return BeeSecondsElapsed().has_value(); }

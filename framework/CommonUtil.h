@@ -23,8 +23,9 @@ public:
     static bool IsPad(int widthPixels, int heightPixels);
 
     // Opens a mailto: link to email with the subject and the support body template. Subject and
-    // body are percent-encoded, so no text of theirs can end the link or add fields to it.
-    static void SendEmail(const std::string& subject, const std::string& email);
+    // body are percent-encoded, so no text of theirs can end the link or add fields to it. Without
+    // an address nothing opens (logged); false then.
+    static bool SendEmail(const std::string& subject, const std::string& email);
     // The support body for a subject (without encoding).
     static std::string EmailBody(const std::string& subject);
     static std::string MyEscapeURL(std::string_view url);

@@ -15,6 +15,13 @@
 #include "board/ThemedPuzzleVideo.h"
 #include "board/TryOtherWord.h"
 #include "board/CellsScrollRect.h"
+#include "board/FeedBackPanel.h"
+#include "board/PadQuestionItem.h"
+#include "board/ThemedPuzzlePadCellManager.h"
+#include "board/ThemedPuzzlePadGameManager.h"
+#include "board/ThemedPuzzlePadQuestionDisplay.h"
+#include "board/ThemedPuzzlePadSideQuestionDisplay.h"
+#include "board/ThemedpuzzleHelp.h"
 #include "board/KeyboardOneKey.h"
 #include "board/ThemedPuzzleKeyBoard.h"
 #include "board/ThemedPuzzleCell.h"
@@ -146,6 +153,39 @@ void CheckLevelScreen(const Engine::GameObject& root) {
     EXPECT_FALSE(banner->GetGameObject()->ActiveSelf());
 }
 
+// The tablet's: the phone's parts as the tablet's kinds, the side list with its entry and title views.
+void CheckPadLevelScreen(const Engine::GameObject& root) {
+    CheckLevelScreen(root);
+    EXPECT_TRUE(root.GetComponent<ThemedPuzzlePadGameManager>());
+    EXPECT_TRUE(root.GetComponentInChildren<ThemedPuzzlePadCellManager>(true));
+    EXPECT_TRUE(root.GetComponentInChildren<ThemedPuzzlePadQuestionDisplay>(true));
+    auto* list = root.GetComponentInChildren<ThemedPuzzlePadSideQuestionDisplay>(true);
+    ASSERT_TRUE(list && list->ClueContent());
+    EXPECT_EQ(list->ClueContent()->GetTransform()->ChildCount(), 0u) << "filled when the level starts";
+    auto* entry = root.GetComponentInChildren<PadQuestionItem>(true);
+    ASSERT_TRUE(entry && entry->ClueText() && entry->Highlight());
+    EXPECT_FALSE(entry->GetGameObject()->ActiveSelf()) << "a view to copy";
+    auto* title = root.GetTransform()->Find("SideList/ClueTitle/Text");
+    ASSERT_TRUE(title && title->GetComponent<Engine::Text>());
+    EXPECT_TRUE(root.GetComponentInChildren<ThemedpuzzleHelp>(true)) << "the help panel";
+}
+
+// The help panel starts folded in.
+void CheckHelp(const Engine::GameObject& root) {
+    auto* help = root.GetComponent<ThemedpuzzleHelp>();
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->IsRowShown());
+    EXPECT_FALSE(root.GetTransform()->Find("Mask")->GetGameObject()->ActiveSelf());
+}
+
+void CheckReport(const Engine::GameObject& root) {
+    auto* panel = root.GetComponentInChildren<FeedBackPanel>(true);
+    ASSERT_TRUE(panel);
+    auto items = root.GetComponentsInChildren<FeedBackItem>(true);
+    ASSERT_GE(items.size(), 1u) << "one reason or more";
+    for (auto* item : items) EXPECT_FALSE(item->ReasonText().empty());
+}
+
 void CheckGameUI(const Engine::GameObject& root) { EXPECT_EQ(root.ChildCount(), 0u) << "the controller's view is made under it"; }
 
 void CheckWordSplit(const Engine::GameObject& root) {
@@ -224,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"ThemedPuzzle/Effects/FX_Hint_4End", Effect(1)},
                       TemplateCase{"ThemedPuzzle/Effects/FX_FlyMark", Effect(5)},
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleGameManager", CheckLevelScreen},
+                      TemplateCase{"ThemedPuzzlePad/ThemedPuzzlePadGameManager", CheckPadLevelScreen},
+                      TemplateCase{"ThemedPuzzle/ThemedpuzzleHelp", CheckHelp},
+                      TemplateCase{"Basic/FeedBackDialog", CheckReport},
                       TemplateCase{"ThemedPuzzle/ThemedPuzzleGameUI", CheckGameUI},
                       TemplateCase{"Common/WordSplit", CheckWordSplit},
                       TemplateCase{"Basic/UIcoinFly", CheckCoin},

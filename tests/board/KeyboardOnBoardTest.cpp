@@ -1,6 +1,7 @@
 // The shipped keyboard nested in the level view of a shipped level (7, "At the beach"), played by
 // taps on cells and keys through hit-testing.
 #include "board/FeedBackDialog.h"
+#include "board/FeedBackPanel.h"
 #include "board/ThemedPuzzleKeyBoard.h"
 #include "framework/UIMgr.h"
 #include "tests/board/BoardTestEnv.h"
@@ -53,12 +54,13 @@ TEST_F(KeyboardOnBoard, TheReportButtonOpensTheReportOfTheFocusedWordsClue) {
             return open && open->transform();
         },
         2));
-    auto report = Framework::UIMgr::Get<FeedBackDialog>();
+    auto* report = Framework::UIMgr::Get<FeedBackDialog>()->feedBackPanel;
+    ASSERT_TRUE(report);
     EXPECT_EQ(report->subject, word->GetDisplayQuestion());
     EXPECT_FALSE(report->subject.empty());
     EXPECT_EQ(report->questionId, word->BaseQuestion()->ID);
     h.RunFor(0.5);
-    auto close = h.Tap("FeedBackDialog/Content/CommonBtn/BtnPress");
+    auto close = h.Tap("FeedBackDialog/FeedBackPanel/Content/CloseBtn/BtnPress");
     ASSERT_TRUE(close) << close.reason;
     h.RunFor(0.5);
     EXPECT_EQ(Framework::UIMgr::Count<FeedBackDialog>(), 0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "board/GuideSystem.h"
+#include "board/TutorialWindows.h"
+#include "engine/ui/Canvas.h"
 #include "board/ThemedPuzzleScene.h"
 #include "engine/ui/Text.h"
 #include "features/CommonRewardDialog.h"
@@ -279,6 +281,9 @@ TEST_F(CityMapTest, TheFirstVisitLiftsTheFirstTileOnceAndSwipesAreIgnored) {
     EXPECT_EQ(param->target.target->GetGameObject()->Name(), "LevelItem");
     EXPECT_TRUE(Local().GuideFirstCity.Value());
     EXPECT_TRUE(Dialog()->IsGuiding());
+    EXPECT_EQ(UIMgr::Count<FirstShowCityGui>(), 1) << "its tutorial window is open";
+    auto* canvas = Dialog()->cityPlayItemObj->GetComponent<Engine::Canvas>();
+    EXPECT_TRUE(canvas && canvas->OverrideSorting()) << "the tile is lifted above the cover";
     auto centre = harness->CenterOf(std::string(kDialog) + "Content/Scroll View");
     harness->Drag(centre, {centre.x - 200, centre.y});
     harness->RunFor(0.3);

@@ -16,6 +16,7 @@
 #include "board/BaseCell.h"
 #include "board/BaseWord.h"
 #include "board/GuideSystem.h"
+#include "board/TutorialWindows.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleScene.h"
 #include "devoptions/DevOptions.h"
@@ -24,6 +25,7 @@
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
 #include "features/LevelRebusDialog.h"
+#include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
 #include "framework/LoginScene.h"
@@ -321,7 +323,12 @@ TEST_F(LevelWonTest, TheThirdCompletedLevelShowsTheInterstitialAndOpensTheShopTu
                   std::string::npos,
               true);
     EXPECT_TRUE(Local().GuideFirstShowShop.Value());
-    EXPECT_TRUE(harness->Tap(At("Content/Btns/Review"))) << "and lifted again";
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<ShopBtnGui>() && UIMgr::Get<ShopBtnGui>()->guide; }, 1));
+    harness->RunFor(0.5);
+    EXPECT_FALSE(harness->Tap(At("Content/Btns/Review"))) << "the tutorial covers everything but the shop button";
+    TapOrFail(At("Content/ShopBtn/RubyBalanceSlider/BtnPress"));
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<ShopBtnGui>() == 0; }, 1));
+    EXPECT_EQ(UIMgr::Count<Game::ShopDialog>(), 1) << "the button's own action opened the shop";
 }
 
 TEST_F(LevelWonTest, AutoPlayEntersTheNextLevelByItselfButNotInACountryNotYetAvailable) {

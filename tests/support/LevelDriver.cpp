@@ -70,7 +70,9 @@ ScreenDriver::TapResult LevelDriver::TapCell(int row, int col) {
 }
 
 ScreenDriver::TapResult LevelDriver::TapKey(std::string_view key) {
-    auto* keyboard = m_Game.Find("ThemedPuzzleGameManager/KeyBoard");
+    // The phone's and the tablet's controller views both hold it.
+    auto* controller = Controller();
+    auto* keyboard = controller ? m_Game.FindIn(controller->GetGameObject(), "KeyBoard") : nullptr;
     auto* target = keyboard ? m_Game.FindIn(keyboard, std::string(key)) : nullptr;
     if (!target) {
         ScreenDriver::TapResult none;

@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "board/FeedBackDialog.h"
+#include "board/FeedBackPanel.h"
+#include "board/HowToPlayDialog.h"
 #include "framework/LoginUI.h"
 #include "framework/MsgBox.h"
 #include "services/AccountDeleteDialog.h"
@@ -57,6 +59,8 @@
 #include "features/RateDialog.h"
 #include "features/SettingUI.h"
 #include "board/HowToPlayDialogUI.h"
+#include "board/FirstShowWordGui.h"
+#include "board/TutorialWindows.h"
 #include "modes/ThemedPuzzleWorldUnlock.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "modes/WorldComingSoon.h"
@@ -144,6 +148,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+                    Case{"Guide/Guide.controller.json", {"show", "hide"}},
 
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
         std::string error;
@@ -211,7 +216,7 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    ThemePuzzleThemeDetailsDialog, ThemePuzzleBoostersDialog,
                                    Game::EmailDialog, Game::EmailItem,
                                    Game::EmailDetailDialog, Game::EmailIsDeleteDialog, Game::SettingUI,
-                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI,
+                                   Game::PrivacyPolicyDialogUI, Game::RateDialog, HowToPlayDialogUI, HowToPlayDialog,
                                    Game::RebusDialogWindow, Game::RebusDetailDialogWindow,
                                    Game::LevelRebusDialogWindow, Game::RebusPreviewDialogWindow,
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
@@ -221,7 +226,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, FirstShowWordGui, BeeInGameGui,
+                                   HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui, FirstShowDailyGui,
+                                   FirstWordGuide>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
