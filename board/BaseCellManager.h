@@ -8,6 +8,7 @@
 
 #include "board/BaseWord.h"
 #include "board/BeeCountBar.h"
+#include "board/BoardRules.h"
 #include "board/RuleBoard.h"
 #include "board/GameEntity.h"
 #include "engine/runtime/Routine.h"
@@ -196,6 +197,9 @@ protected:
     // A bee view under BeeAnimPos at `start`, or null (logged) when it cannot be made.
     Engine::GameObject* MakeBee(Engine::Vector3 start);
     int RuleIndexOfWord(const BaseWord* word) const;
+    // The layout rules' input for this board in the grid and content now there.
+    BoardRules::LayoutInput LayoutInputFor(const Engine::GridLayoutGroup& grid, const Engine::RectTransform& content,
+                                           float viewportHeight, bool centre) const;
 
     Engine::Ref<CellsScrollRect> scrollRect;
     Engine::Ref<Engine::RectTransform> scrollViewport;

@@ -27,6 +27,7 @@
 #include "platform/CrashReporter.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
+#include "support/FirstLevelTest.h"
 #include "support/LevelDriver.h"
 
 using Framework::DataMgr;
@@ -40,19 +41,13 @@ int Played(const GameHarness& game, const std::string& clip) {
 }
 
 // A new player's first launch: level 1 opens at once.
-class PlayLevelTest : public ::testing::Test {
+class PlayLevelTest : public FirstLevelTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<GameHarness>();
-        ASSERT_TRUE(game->BootGame());
-        level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        FirstLevelTest::SetUp();
+        if (HasFatalFailure()) return;
         // These cases follow the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
-    }
-    void TearDown() override {
-        level.reset();
-        game.reset();
     }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
     ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
@@ -67,9 +62,6 @@ protected:
         auto tap = level->TapCell(row, col);
         ASSERT_TRUE(tap) << tap.reason;
     }
-
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
 };
 
 TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
