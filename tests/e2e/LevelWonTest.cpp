@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
+#include "features/LevelRebusDialog.h"
 #include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
@@ -443,6 +444,32 @@ TEST_F(LevelWonTest, ASecondArgumentThatIsNoWordListCountsAsNone) {
     EXPECT_EQ(Panel()->cellCount, 9);
     harness->RunFor(4.2);
     EXPECT_TRUE(harness->IsActive(At("Content/Btns/Continue")));
+}
+
+TEST_F(LevelWonTest, ThePanelsRebusRoutineShowsTheBoardsPicturesAndEndsWhenTheyAreCollected) {
+    Win();
+    harness->RunFor(4.2);
+    auto* panel = Panel();
+    bool ended = false;
+    auto watch = [](ThemePuzzleResultDialog* p, bool* done) -> Engine::Routine {
+        co_await p->ShowRebus();
+        *done = true;
+    };
+    panel->StartRoutine(watch(panel, &ended));
+    ASSERT_TRUE(harness->RunUntil([] {
+        auto w = UIMgr::Get<Game::LevelRebusDialogWindow>();
+        return w && w->dialog();
+    }, 2));
+    auto* board = LevelDriver(*harness).Board();
+    EXPECT_EQ(UIMgr::Get<Game::LevelRebusDialogWindow>()->dialog()->RebusObjects().size(),
+              board->VerticalWordGroupDic().size()) << "one picture a vertical group of the won board";
+    harness->RunFor(1);
+    EXPECT_FALSE(ended) << "waits while the pictures show";
+    TapOrFail("LevelRebusDialog/Content/OKBtn/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Game::LevelRebusDialogWindow>() == 0; }, 2));
+    harness->Step(2);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 1) << "the won window stays";
 }
 
 TEST_F(LevelWonTest, TheNewCountryWindowKeepsItsTemplateLookForAnUnknownCountryOrPicture) {

@@ -27,6 +27,7 @@
 #include "platform/CrashReporter.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
+#include "support/FirstLevelTest.h"
 #include "support/LevelDriver.h"
 
 using Framework::DataMgr;
@@ -40,7 +41,7 @@ int Played(const GameHarness& game, const std::string& clip) {
 }
 
 // A new player's first launch: level 1 opens at once.
-class PlayLevelTest : public ::testing::Test {
+class PlayLevelTest : public FirstLevelTest {
 protected:
     void SetUp() override {
         game = std::make_unique<GameHarness>(Options());
@@ -49,10 +50,6 @@ protected:
         ASSERT_TRUE(level->WaitForBarePlay()) << game->Tree();
         // These cases follow the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
-    }
-    void TearDown() override {
-        level.reset();
-        game.reset();
     }
     virtual GameHarness::Options Options() const { return {}; }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
@@ -68,9 +65,6 @@ protected:
         auto tap = level->TapCell(row, col);
         ASSERT_TRUE(tap) << tap.reason;
     }
-
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
 };
 
 // The same launch with the typing tutorial a new player meets.

@@ -33,6 +33,7 @@
 #include "services/PromoteVideoDialog.h"
 #include "services/SyncDataDialogUI.h"
 #include "framework/fly/MessageNotice.h"
+#include "board/HintCommNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
@@ -149,6 +150,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+                    Case{"Basic/HintNotice.controller.json", {"down", "up"}},
                     Case{"Guide/Guide.controller.json", {"show", "hide"}},
 
                     Case{"Login/Reconfirm.controller.json", {"pop_up", "disappear"}}}) {
@@ -227,9 +229,9 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog, FirstShowWordGui, BeeInGameGui,
-                                   HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui, FirstShowDailyGui,
-                                   FirstWordGuide>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, HintCommNotice, FirstShowWordGui,
+                                   BeeInGameGui, HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui,
+                                   FirstShowDailyGui, FirstWordGuide>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
