@@ -46,7 +46,7 @@ protected:
         game = std::make_unique<GameHarness>(std::move(options));
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        ASSERT_TRUE(level->WaitForBarePlay()) << game->Tree();
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
         game->RunFor(1);  // the grid settles into its place
         skills = level->Controller()->GetEntity<BaseSkillManager>();

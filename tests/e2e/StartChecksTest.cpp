@@ -57,6 +57,7 @@ protected:
     void Boot(bool videoReady = true, std::map<std::string, std::string> remote = {}) {
         GameHarness::Options options;
         options.firstLevelTutorial = true;
+        options.hintTutorials = true;
         game = std::make_unique<GameHarness>(options);
         for (auto& [key, value] : remote) game->Fakes().remoteConfig->Activated[key] = value;
         // No video loads unless the test wants the offer.

@@ -10,5 +10,8 @@ bool GameHarness::BootGame() {
     constexpr auto kTypingTutorialSeen = "LocalData.GuideFirstEnter";
     if (!GetOptions().firstLevelTutorial && !Framework::PrefUtil::HasKey(kTypingTutorialSeen))
         Framework::PrefUtil::SetBool(kTypingTutorialSeen, true);
+    if (!GetOptions().hintTutorials)
+        for (auto key : {"LocalData.GuideFinger", "LocalData.GuideBulb", "LocalData.GuideLightning"})
+            if (!Framework::PrefUtil::HasKey(key)) Framework::PrefUtil::SetBool(key, true);
     return Boot([] { Game::BootGame(); });
 }

@@ -41,6 +41,8 @@ public:
         // A game booted for a new player opens level 1 under the typing tutorial's cover; off,
         // the tutorial counts as seen (unless the stored data already says otherwise).
         bool firstLevelTutorial = false;
+        // The same for the three hint tutorials (after 1, 4 and 7 completed levels).
+        bool hintTutorials = false;
     };
 
     Harness();
