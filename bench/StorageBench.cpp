@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,21 +52,45 @@ void BM_PrefWriteRecord2K(benchmark::State& state) {
 BENCHMARK(BM_PrefWriteRecord2K);
 
 // 20,000 writes as a player makes them (a small value and the 2 KB record in turn), each timed:
-// the slowest is what a frame would feel.
+// the slowest is what a frame would feel. On a busy machine the slowest are the scheduler's, not
+// the store's, so each write also counts whether the thread slept in it (waited on the disk or a
+// lock: the store's doing) or was only preempted, and the CPU time of the costliest write.
 void BM_PrefWriteEach20000(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> us;
+    std::vector<double> us, sleptUs;
     us.reserve(20000);
+    long slept = 0, preempted = 0;
+    double maxCpuUs = 0;
+    auto cpuUs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    };
     for (auto _ : state) {
         BenchStore b;
         std::string record = kRecord;
         us.clear();
+        sleptUs.clear();
+        slept = preempted = 0;
+        maxCpuUs = 0;
         for (int i = 0; i < 20000; ++i) {
             record[size_t(i % 64)] ^= 1;
+            rusage before{}, after{};
+            getrusage(RUSAGE_THREAD, &before);
+            const double cpu = cpuUs();
             auto start = Clock::now();
             if (i % 2) b.store->SetString("OnlineDataSaveKey", record);
             else b.store->SetInt("LocalData.LastEnterLevelID", i);
-            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            const double took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+            maxCpuUs = std::max(maxCpuUs, cpuUs() - cpu);
+            getrusage(RUSAGE_THREAD, &after);
+            us.push_back(took);
+            if (after.ru_nvcsw > before.ru_nvcsw) {
+                ++slept;
+                sleptUs.push_back(took);
+            } else if (after.ru_nivcsw > before.ru_nivcsw) {
+                ++preempted;
+            }
         }
     }
     std::sort(us.begin(), us.end());
@@ -72,6 +98,10 @@ void BM_PrefWriteEach20000(benchmark::State& state) {
     state.counters["p99_us"] = us[us.size() * 99 / 100];
     state.counters["p999_us"] = us[us.size() * 999 / 1000];
     state.counters["max_us"] = us.back();
+    state.counters["slept"] = double(slept);
+    state.counters["slept_max_us"] = sleptUs.empty() ? 0 : *std::max_element(sleptUs.begin(), sleptUs.end());
+    state.counters["preempted"] = double(preempted);
+    state.counters["max_cpu_us"] = maxCpuUs;
 }
 BENCHMARK(BM_PrefWriteEach20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -234,6 +234,8 @@ void BaseCell::SetFocus(bool focus) {
 
 BaseWord* BaseCell::ParentWord() const { return normalWord; }
 
+Engine::BoxCollider2D* BaseCell::TouchBox() const { return m_TouchBox.Get(); }
+
 bool BaseCell::IsInSameWord(const BaseCell* cell) const { return cell && cell->normalWord == normalWord; }
 
 BaseCell* BaseCell::Clone(std::type_index) { return nullptr; }

@@ -87,6 +87,8 @@ public:
     bool IsFocused() const { return (bgFlag & Flag_Focus) != 0; }
     BaseNormalWord* NormalWord() const { return normalWord; }
     CheckAnswerResult LastCheckResult() const { return _checkAnswerResult; }
+    // The square's touch box (set up by Init), which hint aiming tests points against.
+    Engine::BoxCollider2D* TouchBox() const;
 
     void SetInput(const std::string& letter);
     void SetBeeCoin(bool has);

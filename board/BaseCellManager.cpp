@@ -43,6 +43,8 @@ void BaseCellManager::ClearData() {
     m_OwnedWords.clear();
     m_CurCell = nullptr;
     curWord = nullptr;
+    curHintSelCell = nullptr;
+    curHintSelWord = nullptr;
 }
 
 void BaseCellManager::Init() {
@@ -146,6 +148,22 @@ int BaseCellManager::ValidCellCount() const {
 
 // ---- layout -----------------------------------------------------------------------------------------
 
+BoardRules::LayoutInput BaseCellManager::LayoutInputFor(const Engine::GridLayoutGroup& grid,
+                                                        const Engine::RectTransform& content, float viewportHeight,
+                                                        bool centre) const {
+    BoardRules::LayoutInput in;
+    in.contentWidth = content.Size().x;
+    in.viewportHeight = viewportHeight;
+    in.g = m_GridOffset;
+    in.topInset = grid.Padding().top;
+    in.bottomInset = grid.Padding().bottom;
+    in.rows = GetRowCount();
+    in.cols = rowCellCount;
+    in.lineSpace = lineSpace;
+    in.centre = centre;
+    return in;
+}
+
 void BaseCellManager::AdjustRect() {
     rowCellCount = GetRowCellCount();
     auto* content = scrollContent.Get();
@@ -161,17 +179,8 @@ void BaseCellManager::AdjustRect() {
     m_GridOffset = gridRect ? std::abs(gridRect->OffsetMax().y) : 0;
     if (auto* own = GetRectTransform()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*own);
 
-    BoardRules::LayoutInput in;
-    in.contentWidth = content->Size().x;
-    in.viewportHeight = viewport ? viewport->Size().y : 0;
-    in.g = m_GridOffset;
-    in.topInset = grid->Padding().top;
-    in.bottomInset = grid->Padding().bottom;
-    in.rows = GetRowCount();
-    in.cols = rowCellCount;
-    in.lineSpace = lineSpace;
-    in.centre = false;
-    auto r = BoardRules::ComputeLayout(in);
+    const float viewportHeight = viewport ? viewport->Size().y : 0;
+    auto r = BoardRules::ComputeLayout(LayoutInputFor(*grid, *content, viewportHeight, false));
     gridTop = r.gridTop;
     cellSize = r.cellSize;
     // The grid must hold exactly one row of the board per row: its column count is fixed, not left
@@ -181,7 +190,7 @@ void BaseCellManager::AdjustRect() {
     grid->SetConstraintCount(std::max(1, rowCellCount));
     if (auto* frame = focusWordFlag.Get()) frame->Init(cellSize);
     contentHeight = r.contentHeight;
-    viewPortHeight = in.viewportHeight;
+    viewPortHeight = viewportHeight;
     maxDeltaY = r.maxDeltaY;
     targetPosY = r.targetPosY;
     content->SetSizeDelta({content->SizeDelta().x, contentHeight});

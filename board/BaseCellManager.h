@@ -8,6 +8,7 @@
 
 #include "board/BaseWord.h"
 #include "board/BeeCountBar.h"
+#include "board/BoardRules.h"
 #include "board/RuleBoard.h"
 #include "board/GameEntity.h"
 #include "engine/runtime/Routine.h"
@@ -94,8 +95,11 @@ public:
     virtual Engine::Routine OnAnswerAniOver(WordList words);
     virtual WordList GetNotCompleteWord() const;
     virtual WordList GetSpecialWords() const { return {}; }
-    virtual BaseWord* HintSelectWord(Engine::Vector3 /*pos*/, bool /*skipHint2*/) { return nullptr; }
-    virtual BaseCell* HintSelectCell(Engine::Vector3 /*pos*/) { return nullptr; }
+    // The word under a screen point that a hint aims at, highlighted and kept; null (and the
+    // highlight cleared) when the point is on no cell of an unfinished word.
+    virtual BaseWord* HintSelectWord(Engine::Vector2 pos, bool skipHint2);
+    // The open cell under a screen point, highlighted and kept; null (highlight cleared) otherwise.
+    virtual BaseCell* HintSelectCell(Engine::Vector2 pos);
     virtual Engine::Routine PlayCompleteVerticalAnimation(WordList words);
     // The letters that fly out of the completed words (sorted here by question ID); it ends when
     // the last copy has landed, at once when none flies.
@@ -123,6 +127,17 @@ public:
     BoardRules::Rng& Random() { return m_Rng; }
     BeeCountBar* BeeStrip() const;
     Engine::Transform* BeeAnimPos() const;
+
+    // ---- hint targets and counters
+    void ClearHintSelectCell();
+    void ClearHintSelectWord();
+    BaseCell* CurHintSelCell() const;
+    BaseWord* CurHintSelWord() const { return curHintSelWord; }
+    // One hint use: the current word's report counters and the level's hint counts grow; the
+    // counts behind the try-another-word tip and the video offer restart.
+    void HintUse(int hint1, int hint2, int hint3, int hint4);
+    // The rectangle the grid is seen through (aimed hints take targets only inside it).
+    Engine::RectTransform* ScrollViewport() const;
 
     // ---- completion sequences
     Engine::Routine WordCompleteProcess(BaseWord* word, bool playAni, Callback overCallback, Block block);
@@ -185,6 +200,9 @@ protected:
     // A bee view under BeeAnimPos at `start`, or null (logged) when it cannot be made.
     Engine::GameObject* MakeBee(Engine::Vector3 start);
     int RuleIndexOfWord(const BaseWord* word) const;
+    // The layout rules' input for this board in the grid and content now there.
+    BoardRules::LayoutInput LayoutInputFor(const Engine::GridLayoutGroup& grid, const Engine::RectTransform& content,
+                                           float viewportHeight, bool centre) const;
 
     Engine::Ref<CellsScrollRect> scrollRect;
     Engine::Ref<Engine::RectTransform> scrollViewport;
@@ -214,4 +232,10 @@ protected:
     Engine::Ref<BeeCountBar> _beeCountBar;
     Engine::Ref<Engine::GameObject> m_BeeAnimPos;
     Engine::NotCloned<BoardRules::Rng> m_Rng;
+    Engine::Ref<BaseCell> curHintSelCell;
+    BaseWord* curHintSelWord = nullptr;
+
+private:
+    // The board cell under a screen point (a 2D ray cast against the cells' colliders), or null.
+    BaseCell* CellAt(Engine::Vector2 pos) const;
 };

@@ -11,6 +11,7 @@
 #include "board/BaseVideo.h"
 #include "board/BaseWord.h"
 #include "board/StageRules.h"
+#include "board/ThemedPuzzleCBBeeDialog.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/TryOtherWord.h"
 #include "devoptions/DevOptions.h"
@@ -195,9 +196,9 @@ bool BaseGameManager::CheckOneStage(EGameStage state) {
 }
 
 void BaseGameManager::OnCloseUI(std::type_index uiType) {
-    // NOTE: the pre-level bee offer is named here once that window exists.
     auto closed = BoardRules::ClosedWindow::Other;
-    if (uiType == std::type_index(typeid(Framework::CommonRewardDialog))) closed = BoardRules::ClosedWindow::CommonRewardDialog;
+    if (uiType == std::type_index(typeid(ThemedPuzzleCBBeeDialog))) closed = BoardRules::ClosedWindow::CBBeeDialog;
+    else if (uiType == std::type_index(typeid(Framework::CommonRewardDialog))) closed = BoardRules::ClosedWindow::CommonRewardDialog;
     else if (uiType == std::type_index(typeid(Game::ShopDialog))) closed = BoardRules::ClosedWindow::ShopDialog;
     else if (uiType == std::type_index(typeid(Game::RebusPreviewDialogWindow)))
         closed = BoardRules::ClosedWindow::RebusPreviewDialogWindow;

@@ -100,6 +100,9 @@ public:
     virtual int BeeUsedCount() const { return 0; }
     virtual void BeeUsed(int count);
     virtual void OnEnterReviewState() {}
+    // Hooks the hint buttons call when a use is paid and when it has ended.
+    virtual void HintUse() {}
+    virtual void HintEnd() {}
     void OnGetExtraBee(int count) { ExtraBeeCount = count; }
 
     // Gives the board's cells back to their pool. The level screen calls it before its view is

@@ -7,6 +7,10 @@
 #include "board/ThemedPuzzleQuestionDisplay.h"
 #include "board/ThemedPuzzleWordPicBox.h"
 #include "board/BaseSkillManager.h"
+#include "board/BaseDragHint.h"
+#include "board/MultiCellsHint.h"
+#include "board/SpecificCellHint.h"
+#include "board/SpecificWordHint.h"
 #include "board/BaseTittleBar.h"
 #include "board/ThemedPuzzleTitleBar.h"
 #include "board/ThemedPuzzleVideo.h"
@@ -53,6 +57,12 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<ThemedPuzzleWordPicBox>("ThemedPuzzleWordPicBox");
     ComponentRegistry::Register<ThemedPuzzleClueItem>("ThemedPuzzleClueItem");
     ComponentRegistry::Register<BaseSkillManager>("BaseSkillManager");
+    ComponentRegistry::Register<ThemedPuzzleSkillManager>("ThemedPuzzleSkillManager");
+    ComponentRegistry::Register<BaseHint>("BaseHint");
+    ComponentRegistry::Register<SpecificCellHint>("SpecificCellHint");
+    ComponentRegistry::Register<SpecificWordHint>("SpecificWordHint");
+    ComponentRegistry::Register<MultiCellsHint>("MultiCellsHint");
+    ComponentRegistry::Register<HintClickArea>("HintClickArea");
     ComponentRegistry::Register<BaseVideo>("BaseVideo");
     ComponentRegistry::Register<TryOtherWord>("TryOtherWord");
     ComponentRegistry::Register<ThemedpuzzleReviewPanel>("ThemedpuzzleReviewPanel");

@@ -176,17 +176,7 @@ void ThemedPuzzleCellManager::AdjustRect() {
     auto* grid = gridLayout.Get();
     auto* content = scrollContent.Get();
     if (!grid || !content) return;
-    BoardRules::LayoutInput in;
-    in.contentWidth = content->Size().x;
-    in.viewportHeight = viewPortHeight;
-    in.g = m_GridOffset;
-    in.topInset = grid->Padding().top;
-    in.bottomInset = grid->Padding().bottom;
-    in.rows = GetRowCount();
-    in.cols = rowCellCount;
-    in.lineSpace = lineSpace;
-    in.centre = true;
-    auto r = BoardRules::ComputeLayout(in);
+    auto r = BoardRules::ComputeLayout(LayoutInputFor(*grid, *content, viewPortHeight, true));
     auto padding = grid->Padding();
     padding.top = float(r.topInset);
     grid->SetPadding(padding);

@@ -38,6 +38,11 @@ public:
     void OnClickChangeWord(bool next) override;
     void OnWordWrong(BaseWord* word, const std::string& wrongword) override;
     WordList GetInViewWords() const override;
+    // Only the game's cells are hint targets.
+    BaseCell* HintSelectCell(Engine::Vector2 pos) override;
+    BaseWord* HintSelectWord(Engine::Vector2 pos, bool skipHint2) override {
+        return BaseCellManager::HintSelectWord(pos, skipHint2);
+    }
 
     // ---- rewards
     BoardRules::RuleBoard RuleView(std::vector<BaseCell*>& cells) const override;

@@ -22,6 +22,8 @@ public:
 
 private:
     Engine::Task<void> CreateManager();
+    // While the screen is up, the developer option "ShowLevelRebus" shows this controller's pictures.
+    void OfferLevelRebus();
 
     Engine::Ref<ThemedPuzzleGameManager> m_Manager;
 };

@@ -157,12 +157,7 @@ std::optional<std::string> PurchaseMgr::OrderIdOf(const std::optional<Platform::
 
 std::vector<ItemData> PurchaseMgr::PrizeItems(const Config::IAPProductConfig& row, bool removeAdOwned) {
     std::vector<ItemData> items;
-    const std::pair<EItemType, int> counts[] = {{EItemType::Coin, row.CoinCount},
-                                                {EItemType::Finger, row.FingerCount},
-                                                {EItemType::Bulb, row.BulbCount},
-                                                {EItemType::Lightning, row.LightningCount},
-                                                {EItemType::Bee, row.BeeCount}};
-    for (auto [type, count] : counts)
+    for (auto [type, count] : BundleCounts(row))
         if (count > 0) items.emplace_back(type, count);
     if (row.RemoveAD > 0 && (!removeAdOwned || items.empty())) items.emplace_back(EItemType::RemoveAD, row.RemoveAD);
     return items;

@@ -78,13 +78,16 @@ void Deals_Item::Fill() {
     if (iap.PercentMore != 0) SetText("Item/More_1/Text", std::to_string(iap.PercentMore) + "%\nBONUS!");
 }
 
+std::array<std::pair<const char*, int>, 5> ShopBaseItem::ItemIcons() const {
+    static constexpr const char* kIcons[5] = {"Coin", "Finger", "Damp", "Light", "Bee"};
+    const auto counts = Framework::BundleCounts(iap);
+    std::array<std::pair<const char*, int>, 5> icons;
+    for (size_t k = 0; k < icons.size(); ++k) icons[k] = {kIcons[k], counts[k].second};
+    return icons;
+}
+
 void Shop500_Breakice_Item::Fill() {
-    const std::pair<const char*, int> icons[] = {{"Coin", iap.CoinCount},
-                                                 {"Finger", iap.FingerCount},
-                                                 {"Damp", iap.BulbCount},
-                                                 {"Light", iap.LightningCount},
-                                                 {"Bee", iap.BeeCount}};
-    for (auto [name, count] : icons) {
+    for (auto [name, count] : ItemIcons()) {
         const std::string path = std::string("Img_Bg/Reward/") + name;
         Show(path, count != 0);
         if (count == 0) continue;
@@ -129,12 +132,7 @@ std::string Shop_Super_Started_Item::BadgeTrigger(int subScript, int percentMore
 
 void Shop_Super_Started_Item::Fill() {
     SetText("Img_Bg/Text_Title", iap.TitleName);
-    const std::pair<const char*, int> icons[] = {{"Coin", iap.CoinCount},
-                                                 {"Finger", iap.FingerCount},
-                                                 {"Damp", iap.BulbCount},
-                                                 {"Light", iap.LightningCount},
-                                                 {"Bee", iap.BeeCount}};
-    for (auto [name, count] : icons) {
+    for (auto [name, count] : ItemIcons()) {
         const std::string path = std::string("Img_Bg/G_Layout/") + name;
         Show(path, count != 0);
         if (count != 0) SetText(path + "/Text_Num", std::to_string(count));
@@ -159,12 +157,7 @@ std::vector<Config::IAPProductConfig> ShopDialog::GetIAPsByIAPType(int type) {
 std::vector<Framework::ItemData> ShopDialog::GetRewardData(const std::optional<Config::RewardConfig>& reward) {
     std::vector<Framework::ItemData> items;
     if (!reward) return items;
-    const std::pair<EItemType, int> counts[] = {{EItemType::Coin, reward->CoinCount},
-                                                {EItemType::Finger, reward->FingerCount},
-                                                {EItemType::Bulb, reward->BulbCount},
-                                                {EItemType::Lightning, reward->LightningCount},
-                                                {EItemType::Bee, reward->BeeCount}};
-    for (auto [type, count] : counts)
+    for (auto [type, count] : Framework::BundleCounts(*reward))
         if (count != 0) items.emplace_back(type, count);
     return items;
 }

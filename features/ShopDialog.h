@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "config/ADConfig.h"
@@ -35,6 +37,8 @@ public:
 
 protected:
     virtual void Fill() {}
+    // The bundle's counts by the name of the icon that shows each, in the rows' order.
+    std::array<std::pair<const char*, int>, 5> ItemIcons() const;
     void SetText(const std::string& path, const std::string& value);
     void Show(const std::string& path, bool on);
     void OnBuy();

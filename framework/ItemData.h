@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "engine/json/Json.h"
 #include "framework/GameTypes.h"
 
@@ -23,6 +26,17 @@ struct ItemData {
         v("showAdIcon", r.showAdIcon);
     }
 };
+
+// The five item counts of a bundle row (a product or a reward row): coins, fingers, bulbs,
+// lightnings and bees, the order in which its items are granted and shown.
+template <class Row>
+std::array<std::pair<EItemType, int>, 5> BundleCounts(const Row& row) {
+    return {{{EItemType::Coin, row.CoinCount},
+             {EItemType::Finger, row.FingerCount},
+             {EItemType::Bulb, row.BulbCount},
+             {EItemType::Lightning, row.LightningCount},
+             {EItemType::Bee, row.BeeCount}}};
+}
 
 void to_json(Engine::Json& j, const ItemData& v);
 void from_json(const Engine::Json& j, ItemData& v);

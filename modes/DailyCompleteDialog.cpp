@@ -29,17 +29,7 @@ void DailyCompleteDialog::OnCreatedAsync(const Framework::Args& args) {
     block = Child(kBlock);
     themeWord = Child(kThemeWord);
     votesText = Child(kVotes);
-    auto bind = [this](const auto& paths, Option& o) {
-        o.button = Child(std::get<0>(paths));
-        o.buttonText = Child(std::get<1>(paths));
-        o.bar = Child(std::get<2>(paths));
-        o.percentText = Child(std::get<3>(paths));
-        o.themeText = Child(std::get<4>(paths));
-        o.row = Child(std::get<5>(paths));
-    };
-    bind(kOption0, options[0]);
-    bind(kOption1, options[1]);
-    bind(kOption2, options[2]);
+    DailyPollBars::BindOptions(options, [this](const auto& path) { return Child(path); }, kOption0, kOption1, kOption2);
     if (auto* close = OnClick<&DailyCompleteDialog::OnCloseBtn>(kClose)) close->GetGameObject()->SetActive(true);
     OnClick<&DailyCompleteDialog::OnRetry>(kRetry);
     SetActive(optionGroup, true);
@@ -61,8 +51,7 @@ Engine::Routine DailyCompleteDialog::LoadPictures() {
         sprites[i] = spritesHandle[i].Result();
     }
     if (!sprites[0] || !sprites[1]) co_return;
-    for (auto& o : options)
-        if (auto* bar = o.bar.Get()) bar->SetSprite(sprites[1]);
+    DailyPollBars::SetBarSprites(options, sprites[1]);
     int chosen = DailySystem::Instance().GetSelectedThemeId(levelId);
     if (chosen >= 1 && chosen <= 3)
         if (auto* bar = options[size_t(chosen - 1)].bar.Get()) bar->SetSprite(sprites[0]);
@@ -91,11 +80,7 @@ Engine::Task<void> DailyCompleteDialog::FetchLevel() {
 
 void DailyCompleteDialog::SetThemes() {
     if (!_levelEntity || !_levelEntity->ChooseThemes) return;
-    auto& themes = *_levelEntity->ChooseThemes;
-    for (size_t k = 0; k < 3 && k < themes.size(); ++k) {
-        if (auto* t = options[k].buttonText.Get()) t->SetText(themes[k]);
-        if (auto* t = options[k].themeText.Get()) t->SetText(themes[k]);
-    }
+    DailyPollBars::SetThemeTexts(options, *_levelEntity->ChooseThemes);
 }
 
 Engine::Routine DailyCompleteDialog::LoadingRoutine() {
@@ -159,19 +144,12 @@ void DailyCompleteDialog::ShowAllSilderProgress(const DailySystem::Shares& perce
 
 float DailyCompleteDialog::CalcuTextWidth(int k) const {
     if (k < 0 || k > 2) return 0;
-    auto& o = options[size_t(k)];
-    auto* theme = o.themeText.Get();
-    return DailyPollBars::CalcuTextWidth(
-        o.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
+    return DailyPollBars::ThemeTextWidth(options[size_t(k)]);
 }
 
 void DailyCompleteDialog::ShowWord() {
     if (!_levelEntity) return;
-    verticalAnswer = std::make_shared<std::vector<std::string>>();
-    for (auto& q : _levelEntity->Questions)
-        if (!q.IsHorizontal()) verticalAnswer->push_back(q.Answer);
-    if (!verticalAnswer->empty())
-        if (auto* w = themeWord.Get()) w->SetData(verticalAnswer);
+    verticalAnswer = DailyPollBars::ShowVerticalAnswers(*_levelEntity, themeWord.Get());
 }
 
 void DailyCompleteDialog::OnRetry() {

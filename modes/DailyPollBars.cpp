@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "board/ThemedPuzzleLevel.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "modes/DailySystem.h"
+#include "modes/ThemeWord.h"
 
 namespace DailyPollBars {
 
@@ -11,6 +13,33 @@ Engine::GameObject* Option::Holder() const {
     auto* r = row.Get();
     auto* parent = r ? r->Parent() : nullptr;
     return parent ? parent->GetGameObject() : nullptr;
+}
+
+void SetBarSprites(const std::array<Option, 3>& options, const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (!sprite) return;
+    for (auto& o : options)
+        if (auto* bar = o.bar.Get()) bar->SetSprite(sprite);
+}
+
+void SetThemeTexts(const std::array<Option, 3>& options, const std::vector<std::string>& themes) {
+    for (size_t k = 0; k < 3 && k < themes.size(); ++k) {
+        if (auto* t = options[k].buttonText.Get()) t->SetText(themes[k]);
+        if (auto* t = options[k].themeText.Get()) t->SetText(themes[k]);
+    }
+}
+
+float ThemeTextWidth(const Option& option) {
+    auto* theme = option.themeText.Get();
+    return CalcuTextWidth(option.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform())
+                                                  : nullptr);
+}
+
+std::shared_ptr<std::vector<std::string>> ShowVerticalAnswers(const ThemedPuzzleLevel& level, ThemeWord* word) {
+    auto answers = std::make_shared<std::vector<std::string>>();
+    for (auto& q : level.Questions)
+        if (!q.IsHorizontal()) answers->push_back(q.Answer);
+    if (!answers->empty() && word) word->SetData(answers);
+    return answers;
 }
 
 Engine::Routine TextMove(Engine::Ref<Engine::RectTransform> row, float width, Style style, std::function<void()> done) {

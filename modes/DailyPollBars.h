@@ -2,8 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Object.h"
@@ -12,6 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/BaseObject.h"
+
+struct ThemedPuzzleLevel;
+class ThemeWord;
 
 // The poll bars both daily windows show: a theme name slides into place and a bar fills to the
 // theme's share. The two windows differ only in the points of Style.
@@ -41,6 +46,33 @@ struct Option {
     // The bar holder ("Slider"), the theme-name row's parent.
     Engine::GameObject* Holder() const;
 };
+
+// Binds the three options from their paths (CLUEWAY_DAILY_OPTION_PATHS(0..2)); child is the window's
+// own look-up of one declared path.
+template <class Find, class... Paths>
+void BindOptions(std::array<Option, 3>& options, Find&& child, const Paths&... paths) {
+    static_assert(sizeof...(Paths) == 3);
+    size_t k = 0;
+    auto bind = [&](const auto& p) {
+        auto& o = options[k++];
+        o.button = child(std::get<0>(p));
+        o.buttonText = child(std::get<1>(p));
+        o.bar = child(std::get<2>(p));
+        o.percentText = child(std::get<3>(p));
+        o.themeText = child(std::get<4>(p));
+        o.row = child(std::get<5>(p));
+    };
+    (bind(paths), ...);
+}
+// Every bar in the one picture (nothing for none).
+void SetBarSprites(const std::array<Option, 3>& options, const std::shared_ptr<Engine::Sprite>& sprite);
+// The first three themes on the buttons and the theme names; fewer leave the other options with the
+// template's text.
+void SetThemeTexts(const std::array<Option, 3>& options, const std::vector<std::string>& themes);
+// The width of an option's theme text once its row's layout is rebuilt.
+float ThemeTextWidth(const Option& option);
+// The level's vertical answers, shown in the theme word when there is any.
+std::shared_ptr<std::vector<std::string>> ShowVerticalAnswers(const ThemedPuzzleLevel& level, ThemeWord* word);
 
 struct Style {
     float slideMargin = 40;     // limit = (768 - width) / 2 - margin

@@ -34,17 +34,7 @@ void DailyResultDialog::OnCreatedAsync(const Framework::Args& args) {
     themeWord = Child(kThemeWord);
     votesText = Child(kVotes);
     titleText = Child(kTitle);
-    auto bind = [this](const auto& paths, Option& o) {
-        o.button = Child(std::get<0>(paths));
-        o.buttonText = Child(std::get<1>(paths));
-        o.bar = Child(std::get<2>(paths));
-        o.percentText = Child(std::get<3>(paths));
-        o.themeText = Child(std::get<4>(paths));
-        o.row = Child(std::get<5>(paths));
-    };
-    bind(kOption0, options[0]);
-    bind(kOption1, options[1]);
-    bind(kOption2, options[2]);
+    DailyPollBars::BindOptions(options, [this](const auto& path) { return Child(path); }, kOption0, kOption1, kOption2);
     if (auto* b = options[0].button.Get()) Listen<&DailyResultDialog::Theme1BtnOnClick>(*b, b->onClick);
     if (auto* b = options[1].button.Get()) Listen<&DailyResultDialog::Theme2BtnOnClick>(*b, b->onClick);
     if (auto* b = options[2].button.Get()) Listen<&DailyResultDialog::Theme3BtnOnClick>(*b, b->onClick);
@@ -58,9 +48,7 @@ void DailyResultDialog::OnCreatedAsync(const Framework::Args& args) {
         spritesHandle[i] = Framework::ResMgr::LoadAsync<Engine::Sprite>(kPictures[i]);
         sprites[i] = spritesHandle[i].WaitForCompletion();
     }
-    if (sprites[1])
-        for (auto& o : options)
-            if (auto* bar = o.bar.Get()) bar->SetSprite(sprites[1]);
+    DailyPollBars::SetBarSprites(options, sprites[1]);
 
     if (world) {
         tmpThemeInfoData = world->tmpThemeInfoData;
@@ -90,12 +78,7 @@ std::vector<BaseWord*> DailyResultDialog::FindShowQuestion(const WordList& words
 
 void DailyResultDialog::SetDailyTheme() {
     if (!_levelEntity || !_levelEntity->ChooseThemes) return;
-    // Fewer than three themes leave the other options with the template's text.
-    auto& themes = *_levelEntity->ChooseThemes;
-    for (size_t k = 0; k < 3 && k < themes.size(); ++k) {
-        if (auto* t = options[k].buttonText.Get()) t->SetText(themes[k]);
-        if (auto* t = options[k].themeText.Get()) t->SetText(themes[k]);
-    }
+    DailyPollBars::SetThemeTexts(options, *_levelEntity->ChooseThemes);
 }
 
 void DailyResultDialog::ThemeBtn(int k) {
@@ -186,19 +169,12 @@ void DailyResultDialog::CollectResults(std::shared_ptr<DailySystem::ShowThemeDat
 
 float DailyResultDialog::CalcuTextWidth(int k) const {
     if (k < 0 || k > 2) return 0;
-    auto& o = options[size_t(k)];
-    auto* theme = o.themeText.Get();
-    return DailyPollBars::CalcuTextWidth(
-        o.row.Get(), theme ? dynamic_cast<Engine::RectTransform*>(theme->GetGameObject()->GetTransform()) : nullptr);
+    return DailyPollBars::ThemeTextWidth(options[size_t(k)]);
 }
 
 void DailyResultDialog::ShowWord() {
     if (!_levelEntity) return;
-    auto answers = std::make_shared<std::vector<std::string>>();
-    for (auto& q : _levelEntity->Questions)
-        if (!q.IsHorizontal()) answers->push_back(q.Answer);
-    if (!answers->empty())
-        if (auto* w = themeWord.Get()) w->SetData(answers);
+    DailyPollBars::ShowVerticalAnswers(*_levelEntity, themeWord.Get());
 }
 
 void DailyResultDialog::OkBtnOnClick() {

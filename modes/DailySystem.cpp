@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "board/ThemedPuzzleGameManager.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -248,14 +249,16 @@ void DailySystem::DiscardDecimal(Shares& f) {
 
 // ---- streak -----------------------------------------------------------------------------------
 
+// The level controller's count, so the streak a daily win adds is the same whoever records it.
 void DailySystem::RecordDailyWin(Engine::DateTime utcNow) {
-    int days = DailyRules::WholeDays(DailyRules::ToLocal(DataMgr::LastWinDailyDate()), DailyRules::ToLocal(utcNow));
+    auto step = ThemedPuzzleGameManager::NextDailyStreak(DataMgr::LastWinDailyDate(), utcNow,
+                                                         Engine::Time::LocalOffsetMinutes(), DataMgr::DailyStreak(),
+                                                         DataMgr::MaxDailyStreak());
     DataMgr::SetLastWinDailyDate(utcNow);
-    if (days <= 0) return;
-    if (days != 1) DataMgr::SetDailyStreak(0);
+    if (!step.added) return;
     if (auto* world = Game::SystemManager::ThemedPuzzleSystem()) world->AddStreak = true;
-    DataMgr::SetDailyStreak(DataMgr::DailyStreak() + 1);
-    DataMgr::SetMaxDailyStreak(std::max(DataMgr::MaxDailyStreak(), DataMgr::DailyStreak()));
+    DataMgr::SetDailyStreak(step.streak);
+    DataMgr::SetMaxDailyStreak(step.maxStreak);
 }
 
 void DailySystem::DropBrokenStreak() {

@@ -1,5 +1,7 @@
 #include "modes/ThemePuzzleResultDialog.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "board/BaseGameManager.h"
@@ -14,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
+#include "features/LevelRebusDialog.h"
 #include "features/ShopSystem.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
@@ -254,6 +257,16 @@ void ThemePuzzleResultDialog::ShowShopGui() {
     param.target.raycast = true;
     if (auto* guide = Game::SystemManager::GuideSystem())
         guide->ShowGuideUi(EGuideType::GuideFirstShowShop, {param, shopObj});
+}
+
+// ---- level pictures ------------------------------------------------------------------------------
+
+Engine::Routine ThemePuzzleResultDialog::ShowRebus() {
+    // Shared with the window's callback, which may run after this routine has stopped.
+    auto closed = std::make_shared<bool>(false);
+    Framework::UIMgr::Open<Game::LevelRebusDialogWindow>(FindController(),
+                                                        std::function<void()>([closed] { *closed = true; }));
+    while (!*closed) co_await Engine::NextFrame{};
 }
 
 // ---- buttons -------------------------------------------------------------------------------------

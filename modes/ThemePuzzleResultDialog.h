@@ -52,6 +52,9 @@ public:
     void ClickReviewBtn();
     void ClickContinueBtn();
     bool IsShowRateDialog() const { return false; }
+    // Shows the level's pictures over the panel and ends once their window is gone. Nothing in the
+    // game starts it; it is kept for the pictures' return to the won window.
+    Engine::Routine ShowRebus();
 
     static constexpr const char* kShopBtnPath = "Content/ShopBtn";
     // The timeline, in seconds of game time.

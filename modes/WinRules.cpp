@@ -53,12 +53,7 @@ std::string GetTimeStr(float seconds) {
 
 std::vector<Framework::ItemData> ChestItems(const Config::RewardConfig& row) {
     std::vector<Framework::ItemData> items;
-    const std::pair<EItemType, int> counts[] = {{EItemType::Coin, row.CoinCount},
-                                                {EItemType::Finger, row.FingerCount},
-                                                {EItemType::Bulb, row.BulbCount},
-                                                {EItemType::Lightning, row.LightningCount},
-                                                {EItemType::Bee, row.BeeCount}};
-    for (auto& [type, count] : counts)
+    for (auto [type, count] : Framework::BundleCounts(row))
         if (count > 0) items.emplace_back(type, count);
     return items;
 }

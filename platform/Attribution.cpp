@@ -80,6 +80,9 @@ void RecordingAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
     m_Recorder->Add({"attribution", "TrackAdRevenue", ToJson(record)});
 }
 
+void RecordingAttribution::OnPause() { m_Recorder->Add({"attribution", "Pause", Engine::Json::object()}); }
+void RecordingAttribution::OnResume() { m_Recorder->Add({"attribution", "Resume", Engine::Json::object()}); }
+
 DesktopAttribution::DesktopAttribution(std::shared_ptr<SdkEventFile> file) : m_File(std::move(file)) {
     Engine::Log::Message("Online services: install attribution started (desktop stand-in; events go to " +
                          m_File->Path() + ")");
@@ -107,6 +110,9 @@ void DesktopAttribution::TrackEvent(const AttributionEvent& event) {
 void DesktopAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
     m_File->Append({"attribution", "TrackAdRevenue", ToJson(record)});
 }
+
+void DesktopAttribution::OnPause() { m_File->Append({"attribution", "Pause", Engine::Json::object()}); }
+void DesktopAttribution::OnResume() { m_File->Append({"attribution", "Resume", Engine::Json::object()}); }
 
 void InstallDesktopEventServices(const std::string& folder) {
     auto file = std::make_shared<SdkEventFile>((std::filesystem::path(folder) / SdkEventFile::FileName).string());

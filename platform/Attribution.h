@@ -62,6 +62,9 @@ public:
     virtual void Start(AttributionStart start) { (void)start; }
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
+    // The application went to the background, or came back: the service ends or begins a session.
+    virtual void OnPause() {}
+    virtual void OnResume() {}
 
     // The process-wide service; one that drops every event until the application installs another.
     static Attribution& Get();
@@ -79,6 +82,9 @@ public:
     void Start(AttributionStart start) override;
     void TrackEvent(const AttributionEvent& event) override;
     void TrackAdRevenue(const AdRevenueRecord& record) override;
+    // Recorded as "Pause" and "Resume".
+    void OnPause() override;
+    void OnResume() override;
 
     // Calls the attribution callback on a worker thread, joined before it returns.
     void DeliverAttribution(const AttributionRecord& record);
@@ -98,6 +104,8 @@ public:
     void Start(AttributionStart start) override;
     void TrackEvent(const AttributionEvent& event) override;
     void TrackAdRevenue(const AdRevenueRecord& record) override;
+    void OnPause() override;
+    void OnResume() override;
 
 private:
     std::shared_ptr<SdkEventFile> m_File;

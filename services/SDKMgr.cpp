@@ -13,6 +13,7 @@
 #include "platform/ProductAnalytics.h"
 #include "platform/PushMessaging.h"
 #include "platform/Settings.h"
+#include "services/AttributionHost.h"
 #include "services/AttributionRules.h"
 #include "services/BQReport.h"
 #include "services/FBMgr.h"
@@ -128,6 +129,7 @@ void SDKMgr::InitDependencies() {
 // ---- attribution ---------------------------------------------------------------------------------
 
 void SDKMgr::InitAttribution() {
+    AttributionHost::Instance();
     const bool debug = Framework::CommonUtil::IsDebug(true);
     Platform::AttributionStart start;
     start.appToken = Setting("Attribution.AppToken", "");

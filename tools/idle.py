@@ -26,6 +26,15 @@ def presents(log):
         return []
 
 
+def after_wait(times, after, gap=500):
+    """The first present at or after `after` that ends a pause of `gap` ms: what the wait led to.
+    The first level animates from then on, so no quiet follows it."""
+    for i, t in enumerate(times):
+        if t >= after and i > 0 and t - times[i - 1] >= gap:
+            return t
+    return times[-1]
+
+
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -63,8 +72,9 @@ def main():
         p1 = presents(log1)
         if not p1:
             sys.exit("idle: the first launch presented no frame")
-        print(f"first launch: first frame after {p1[0] - t0:.0f} ms, level shown {p1[-1] - t0:.0f} ms after launch, "
-              f"{p1[-1] - t0 - 2000:.0f} ms beyond the two 1000 ms waits")
+        level = after_wait(p1, t0 + 2000)
+        print(f"first launch: first frame after {p1[0] - t0:.0f} ms, level shown {level - t0:.0f} ms after launch, "
+              f"{level - t0 - 2000:.0f} ms beyond the two 1000 ms waits")
 
         # Returning player: the login screen, then idle.
         log2 = os.path.join(work, "returning.log")

@@ -100,7 +100,10 @@ std::optional<AssetCatalog> AssetCatalog::Scan(const std::string& root, std::str
             continue;
         }
         if (!it->is_regular_file()) continue;
-        auto rel = fs::relative(it->path(), cat.m_Root, ec).generic_string();
+        // The walk's paths all start with the root: cut it off as text. fs::relative would resolve
+        // both paths on the disk for every file (a stat and a readlink per part of the path).
+        auto rel = it->path().generic_string();
+        rel.erase(0, std::min(rel.size(), cat.m_Root.size() + (cat.m_Root.ends_with('/') ? 0 : 1)));
         if (rel == "catalog.json" || rel.ends_with(".md")) continue;
         files.push_back(std::move(rel));
     }

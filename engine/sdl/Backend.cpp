@@ -127,9 +127,6 @@ void Backend::DrawFrame() {
 
 void Backend::Render(const std::vector<DrawCommand>& commands) {
     m_Invalid = false;
-    SDL_Renderer* r = m_Video->Renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     m_Ui->Draw(commands, m_Video->Height());
     if (!m_CapturePath.empty()) {
         std::string err;

@@ -3,6 +3,33 @@
 
 namespace Engine::Sdl {
 
+DrawBatch::DrawBatch(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_CopySmallFills = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* DrawBatch::SolidPiece(SDL_Color color, int w, int h) {
+    const uint64_t key = uint64_t(color.r) << 40 | uint64_t(color.g) << 32 | uint64_t(color.b) << 24 |
+                         uint64_t(w) << 12 | uint64_t(h);
+    auto it = m_Solids.find(key);
+    if (it == m_Solids.end()) {
+        TexturePtr t(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+        if (!t) return nullptr;
+        const Uint32 argb = 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b;
+        std::vector<Uint32> px(size_t(w) * h, argb);
+        SDL_UpdateTexture(t.get(), nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
+        it = m_Solids.emplace(key, Solid{std::move(t)}).first;
+    }
+    it->second.lastUsed = m_Frame;
+    return it->second.texture.get();
+}
+
+void DrawBatch::EndFrame(int keepFrames) {
+    ++m_Frame;
+    std::erase_if(m_Solids, [&](const auto& kv) { return m_Frame - kv.second.lastUsed > uint64_t(keepFrames); });
+}
+
 void DrawBatch::Use(SDL_Texture* texture, bool blend) {
     if (texture != m_Texture || blend != m_Blend) {
         Flush();
@@ -29,6 +56,16 @@ void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, f
         // Plain upright rectangles (backgrounds, bars) are filled, not rasterised as triangles.
         Flush();
         const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        // The software renderer cuts a rect's start and size down to whole pixels alike for a
+        // fill and a copy, so a piece of the cut size covers the same pixels.
+        const int w = int(dst.w), h = int(dst.h);
+        if (m_CopySmallFills && !blend && w > 0 && h > 0 && w * h <= kSmallFill) {
+            if (SDL_Texture* piece = SolidPiece(color, w, h)) {
+                SDL_RenderCopyF(m_Renderer, piece, nullptr, &dst);
+                ++m_Calls;
+                return;
+            }
+        }
         SDL_SetRenderDrawBlendMode(m_Renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_Renderer, &dst);

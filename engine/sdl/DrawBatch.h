@@ -2,8 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/sdl/SdlHandles.h"
 
 namespace Engine::Sdl {
 
@@ -18,7 +22,7 @@ struct FramePoint {
 // which the software renderer does several times faster.
 class DrawBatch {
 public:
-    explicit DrawBatch(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    explicit DrawBatch(SDL_Renderer* renderer);
 
     // A quad given by its corners in order (top-left, top-right, bottom-right, bottom-left) and the
     // matching texture coordinates u0,v0 (top-left) to u1,v1 (bottom-right). Null texture: plain.
@@ -33,9 +37,24 @@ public:
     void Flush();
 
     int Calls() const { return m_Calls; }
+    // Ends a frame: lets go of the fill pieces not drawn for a while.
+    void EndFrame(int keepFrames = 120);
 
 private:
     void Use(SDL_Texture* texture, bool blend);
+    // An opaque texture of one colour and that size, for the software renderer's small fills.
+    SDL_Texture* SolidPiece(SDL_Color color, int w, int h);
+
+    struct Solid {
+        TexturePtr texture;
+        uint64_t lastUsed = 0;
+    };
+    // SDL's software fill writes past the cache, which on small rects costs several times what a
+    // copy of the same pixels does: there, small opaque fills are copies of a piece made once.
+    bool m_CopySmallFills = false;
+    static constexpr int kSmallFill = 64 * 64;
+    std::unordered_map<uint64_t, Solid> m_Solids;
+    uint64_t m_Frame = 0;
 
     SDL_Renderer* m_Renderer;
     SDL_Texture* m_Texture = nullptr;

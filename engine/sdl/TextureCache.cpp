@@ -47,6 +47,7 @@ TextureCache::Entry TextureCache::File(const std::string& path) {
             e.height = rgba->h;
             e.opaque = true;
             for (size_t i = 3; i < tight.size() && e.opaque; i += 4) e.opaque = tight[i] == 255;
+            if (e.texture && rgba->w * rgba->h >= kTintedPixels) e.rgba = std::move(tight);
         }
         it = m_Files.emplace(path, std::move(e)).first;
     }
@@ -70,35 +71,120 @@ TextureCache::Entry TextureCache::Image(const Engine::TexturePtr& image) {
     return {e.texture.get(), e.width, e.height, e.opaque};
 }
 
+TextureCache::Entry TextureCache::File(const std::string& path, uint32_t rgb) {
+    if ((rgb & 0xffffffu) == 0xffffffu) return File(path);
+    if (!File(path).texture) return {};
+    FileEntry& e = m_Files.find(path)->second;
+    return TintOf(e, e.rgba, rgb);
+}
+
+TextureCache::Entry TextureCache::Image(const Engine::TexturePtr& image, uint32_t rgb) {
+    if ((rgb & 0xffffffu) == 0xffffffu) return Image(image);
+    if (!Image(image).texture) return {};
+    FileEntry& e = m_Images.find(image.get())->second.entry;
+    if (image->Width() * image->Height() < kTintedPixels) return {};
+    return TintOf(e, image->Pixels(), rgb);
+}
+
+TextureCache::Entry TextureCache::TintOf(FileEntry& base, const std::vector<uint8_t>& rgba, uint32_t rgb) {
+    rgb &= 0xffffffu;
+    if (rgba.size() != size_t(base.width) * base.height * 4) return {};
+    for (Tint& t : base.tints)
+        if (t.rgb == rgb) {
+            t.lastUsed = m_Frame;
+            return {t.texture.get(), base.width, base.height, base.opaque};
+        }
+    if (base.tints.size() >= kTints) return {};
+    // Each channel as the renderer's colour modulation makes it: c * m / 255, rounded down.
+    const uint32_t mod[3] = {rgb >> 16, (rgb >> 8) & 0xffu, rgb & 0xffu};
+    std::vector<uint8_t> px(rgba);
+    for (size_t i = 0; i < px.size(); i += 4)
+        for (int k = 0; k < 3; ++k) px[i + size_t(k)] = uint8_t(px[i + size_t(k)] * mod[k] / 255);
+    TexturePtr t = Upload(m_Renderer, px.data(), base.width, base.height);
+    if (!t) return {};
+    base.tints.push_back({rgb, std::move(t), m_Frame});
+    return {base.tints.back().texture.get(), base.width, base.height, base.opaque};
+}
+
+namespace {
+
+// The coverage of a disc of that radius on a square of side 2 * radius, one byte a pixel, with a
+// soft one-pixel edge. Only the rim needs the square root; inside is full, outside empty.
+std::vector<uint8_t> DiscCoverage(int radius) {
+    const int side = radius * 2;
+    std::vector<uint8_t> cover(size_t(side) * side, 255);
+    const float c = float(radius);
+    const float inner = std::max(c - 0.5f, 0.f) * std::max(c - 0.5f, 0.f), outer = (c + 0.5f) * (c + 0.5f);
+    for (int y = 0; y < side; ++y) {
+        const float dy = float(y) + 0.5f - c;
+        for (int x = 0; x < side; ++x) {
+            const float dx = float(x) + 0.5f - c;
+            const float d2 = dx * dx + dy * dy;
+            uint8_t& alpha = cover[size_t(y) * side + x];
+            if (d2 <= inner) continue;
+            if (d2 >= outer) {
+                alpha = 0;
+                continue;
+            }
+            alpha = uint8_t(std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f) * 255 + 0.5f);
+        }
+    }
+    return cover;
+}
+
+// That coverage as the alpha of RGBA bytes in one colour.
+std::vector<uint8_t> DiscPixels(const std::vector<uint8_t>& cover, uint32_t rgb) {
+    std::vector<uint8_t> px(cover.size() * 4);
+    for (size_t i = 0; i < cover.size(); ++i) {
+        px[i * 4] = uint8_t(rgb >> 16);
+        px[i * 4 + 1] = uint8_t(rgb >> 8);
+        px[i * 4 + 2] = uint8_t(rgb);
+        px[i * 4 + 3] = cover[i];
+    }
+    return px;
+}
+
+}  // namespace
+
 TextureCache::Entry TextureCache::Disc(int radius) {
     radius = std::clamp(radius, 1, 512);
     auto it = m_Discs.find(radius);
     if (it == m_Discs.end()) {
         const int side = radius * 2;
-        std::vector<uint8_t> px(size_t(side) * side * 4, 255);
-        const float c = float(radius);
-        // Coverage from the distance of the pixel centre to the edge: a one-pixel soft rim. Only
-        // the rim needs the square root; inside is full, outside empty.
-        const float inner = std::max(c - 0.5f, 0.f) * std::max(c - 0.5f, 0.f), outer = (c + 0.5f) * (c + 0.5f);
-        for (int y = 0; y < side; ++y) {
-            const float dy = float(y) + 0.5f - c;
-            for (int x = 0; x < side; ++x) {
-                const float dx = float(x) + 0.5f - c;
-                const float d2 = dx * dx + dy * dy;
-                uint8_t& alpha = px[(size_t(y) * side + x) * 4 + 3];
-                if (d2 <= inner) continue;
-                if (d2 >= outer) {
-                    alpha = 0;
-                    continue;
-                }
-                float cover = std::clamp(c - std::sqrt(d2) + 0.5f, 0.f, 1.f);
-                alpha = uint8_t(cover * 255 + 0.5f);
-            }
-        }
-        FileEntry e{Upload(m_Renderer, px.data(), side, side), side, side};
+        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), 0xffffffu).data(), side, side), side, side};
         it = m_Discs.emplace(radius, std::move(e)).first;
     }
     return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+TextureCache::Entry TextureCache::Disc(int radius, uint32_t rgb) {
+    rgb &= 0xffffffu;
+    if (rgb == 0xffffffu) return Disc(radius);
+    radius = std::clamp(radius, 1, 512);
+    const uint64_t key = uint64_t(radius) << 24 | rgb;
+    auto it = m_TintedDiscs.find(key);
+    if (it == m_TintedDiscs.end()) {
+        const int side = radius * 2;
+        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), rgb).data(), side, side), side, side};
+        it = m_TintedDiscs.emplace(key, TintedDisc{std::move(e)}).first;
+    }
+    it->second.lastUsed = m_Frame;
+    const FileEntry& e = it->second.entry;
+    return {e.texture.get(), e.width, e.height};
+}
+
+const std::vector<uint8_t>& TextureCache::Coverage(int radius) {
+    auto it = m_Coverage.find(radius);
+    if (it == m_Coverage.end()) it = m_Coverage.emplace(radius, DiscCoverage(radius)).first;
+    return it->second;
+}
+
+void TextureCache::EndFrame(int keepFrames) {
+    ++m_Frame;
+    std::erase_if(m_TintedDiscs, [&](const auto& kv) { return m_Frame - kv.second.lastUsed > uint64_t(keepFrames); });
+    auto stale = [&](const Tint& t) { return m_Frame - t.lastUsed > uint64_t(keepFrames); };
+    for (auto& [path, e] : m_Files) std::erase_if(e.tints, stale);
+    for (auto& [image, e] : m_Images) std::erase_if(e.entry.tints, stale);
 }
 
 }  // namespace Engine::Sdl

@@ -51,10 +51,44 @@ FramePoint UiRenderer::ToFrame(const Matrix2D& m, float x, float y) const {
     return {grid(p.x), grid(m_FrameHeight - p.y)};
 }
 
+size_t UiRenderer::FirstVisible(const std::vector<DrawCommand>& commands, int frameWidth) {
+    for (size_t i = commands.size(); i-- > 0;)
+        if (CoversFrame(commands[i], frameWidth)) return i;
+    return commands.size();
+}
+
+bool UiRenderer::CoversFrame(const DrawCommand& cmd, int frameWidth) {
+    if (cmd.kind != DrawCommand::Kind::Image || cmd.fillAmount < 1 || !Upright(cmd.transform)) return false;
+    if (ToSdl(cmd.color).a != 255 || cmd.rect.width <= 0 || cmd.rect.height <= 0) return false;
+    const float w = float(frameWidth), h = m_FrameHeight;
+    if (cmd.clipped && (cmd.clip.XMin() > 0 || cmd.clip.YMin() > 0 || cmd.clip.XMax() < w || cmd.clip.YMax() < h))
+        return false;
+    const FramePoint a = ToFrame(cmd.transform, cmd.rect.XMin(), cmd.rect.YMax());
+    const FramePoint b = ToFrame(cmd.transform, cmd.rect.XMax(), cmd.rect.YMin());
+    if (a.x > 0 || a.y > 0 || b.x < w || b.y < h) return false;
+    const Sprite* sprite = cmd.sprite.get();
+    if (!sprite) return cmd.shape == Image::Shape::Rectangle;
+    // A picture drawn whole and stretched, every pixel of it opaque.
+    if (sprite->GetShape() != Sprite::Shape::Texture || cmd.imageType != Image::Type::Simple) return false;
+    auto tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
+    return tex.texture && tex.opaque;
+}
+
 void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight) {
     m_FrameHeight = float(frameHeight);
     const int callsBefore = m_Batch.Calls();
-    for (const DrawCommand& cmd : commands) {
+    int frameWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &frameWidth, &outputHeight) != 0) frameWidth = 0;
+    // What an opaque picture or fill over the whole frame hides is never seen: the frame starts
+    // with it, uncleared. Each full-frame pass costs the software renderer a fifth of a
+    // millisecond or more.
+    const size_t first = frameWidth > 0 ? FirstVisible(commands, frameWidth) : commands.size();
+    if (first == commands.size()) {
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+    }
+    for (size_t i = first == commands.size() ? 0 : first; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
         if (cmd.clipped) {
             // Screen rect (y up) to SDL's (y down), widened to whole pixels.
             int x0 = int(std::floor(cmd.clip.XMin())), x1 = int(std::ceil(cmd.clip.XMax()));
@@ -71,6 +105,8 @@ void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight)
     m_Batch.SetClip(std::nullopt);
     m_LastCalls = m_Batch.Calls() - callsBefore;
     m_Texts.EndFrame();
+    m_Textures.EndFrame();
+    m_Batch.EndFrame();
 }
 
 void UiRenderer::DrawImage(const DrawCommand& cmd) {
@@ -100,6 +136,9 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
     }
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    // A shape's mask is made in the shape's colour, so the texture is drawn untinted.
+    const uint32_t rgb = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    bool tinted = false;
 
     const float sx = ScaleX(cmd.transform), sy = ScaleY(cmd.transform);
     SDL_Texture* texture = nullptr;
@@ -115,7 +154,8 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
                 pieces.push_back({r, 0, 0, 1, 1});
                 break;
             }
-            texture = m_Textures.Disc(px).texture;
+            texture = m_Textures.Disc(px, rgb).texture;
+            tinted = true;
             pieces = NineSlice(r, radius, radius, radius, radius, 0, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f,
                                Upright(cmd.transform) ? &cmd.transform : nullptr);
             SolidCentre(cmd, pieces);
@@ -123,12 +163,15 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
         }
         case Sprite::Shape::Circle: {
             int px = int(std::lround(std::max(r.width * sx, r.height * sy) / 2));
-            texture = m_Textures.Disc(std::max(px, 1)).texture;
+            texture = m_Textures.Disc(std::max(px, 1), rgb).texture;
+            tinted = true;
             pieces = CircleStrips(cmd, r);
             break;
         }
         case Sprite::Shape::Texture: {
-            auto tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
+            auto tex = sprite->Image() ? m_Textures.Image(sprite->Image(), rgb) : m_Textures.File(sprite->TexturePath(), rgb);
+            tinted = tex.texture != nullptr;
+            if (!tinted) tex = sprite->Image() ? m_Textures.Image(sprite->Image()) : m_Textures.File(sprite->TexturePath());
             if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;  // logged once by the cache
             texture = tex.texture;
             opaque = tex.opaque;
@@ -163,14 +206,15 @@ void UiRenderer::DrawImage(const DrawCommand& cmd) {
 
     if (cmd.fillAmount < 1 && cmd.fillMethod != Image::FillMethod::Horizontal &&
         cmd.fillMethod != Image::FillMethod::Vertical) {
-        DrawRadial(cmd, texture, r, u0, v0, u1, v1, c);
+        DrawRadial(cmd, texture, r, u0, v0, u1, v1, tinted ? SDL_Color{255, 255, 255, c.a} : c);
         return;
     }
-    DrawPieces(cmd, texture, opaque, std::move(pieces), c);
+    DrawPieces(cmd, texture, opaque, std::move(pieces), c, tinted);
 }
 
 void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool opaque, std::vector<Piece> pieces,
-                            SDL_Color color) {
+                            SDL_Color color, bool tinted) {
+    const SDL_Color textureColor = tinted ? SDL_Color{255, 255, 255, color.a} : color;
     // A linear fill keeps the part of the rect from its origin edge up to the amount.
     std::optional<Rect> keep;
     if (cmd.fillAmount < 1) {
@@ -197,7 +241,7 @@ void UiRenderer::DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool o
         FramePoint corners[4] = {ToFrame(cmd.transform, q.XMin(), q.YMax()), ToFrame(cmd.transform, q.XMax(), q.YMax()),
                                  ToFrame(cmd.transform, q.XMax(), q.YMin()), ToFrame(cmd.transform, q.XMin(), q.YMin())};
         if (p.solid) m_Batch.Quad(nullptr, corners, 0, 0, 1, 1, color);
-        else m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, color, opaque);
+        else m_Batch.Quad(texture, corners, p.u0, p.v0, p.u1, p.v1, textureColor, opaque);
     }
 }
 
@@ -306,6 +350,7 @@ void UiRenderer::DrawText(const DrawCommand& cmd) {
         const float ascent = font ? float(TTF_FontAscent(font)) / sy : run.size * 0.95f;
         float left = run.x;
         size_t i = 0;
+        SDL_Color colour = ToSdl(rc);
         while (i < run.text.size()) {
             size_t start = i, probe = i;
             const bool fallback = m_Fonts.NeedsFallback(Utf8::Next(run.text, probe));
@@ -316,7 +361,7 @@ void UiRenderer::DrawText(const DrawCommand& cmd) {
                 i = next;
             }
             TextCache::Run tex = m_Texts.Get(std::string_view(run.text).substr(start, i - start), px, run.bold,
-                                             run.italic, fallback);
+                                             run.italic, fallback, colour);
             if (!tex.texture) continue;
             TTF_Font* face = fallback ? m_Fonts.GetFallback(px, run.bold, run.italic) : font;
             const float faceAscent = face ? float(TTF_FontAscent(face)) / sy : ascent;
@@ -325,7 +370,7 @@ void UiRenderer::DrawText(const DrawCommand& cmd) {
             const float w = float(tex.width) / sx, h = float(tex.height) / sy;
             FramePoint corners[4] = {ToFrame(cmd.transform, left, top), ToFrame(cmd.transform, left + w, top),
                                      ToFrame(cmd.transform, left + w, top - h), ToFrame(cmd.transform, left, top - h)};
-            m_Batch.Quad(tex.texture, corners, 0, 0, 1, 1, ToSdl(rc));
+            m_Batch.Quad(tex.texture, corners, 0, 0, 1, 1, tex.tinted ? SDL_Color{255, 255, 255, colour.a} : colour);
             left += w;
         }
     }

@@ -17,7 +17,8 @@ class UiRenderer {
 public:
     UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
-    // Draws the commands back to front into a frame of that height (screen y is up, SDL's down).
+    // Draws the commands back to front into a frame of that height (screen y is up, SDL's down),
+    // cleared to black unless a command covers it.
     void Draw(const std::vector<DrawCommand>& commands, int frameHeight);
 
     // A part of a picture: a rect of the graphic's local space and the texture coordinates at its
@@ -36,11 +37,15 @@ public:
 private:
     void DrawImage(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
+    // tinted: the texture is already in the colour; fills still use it.
     void DrawPieces(const DrawCommand& cmd, SDL_Texture* texture, bool opaque, std::vector<Piece> pieces,
-                    SDL_Color color);
+                    SDL_Color color, bool tinted = false);
     void DrawRadial(const DrawCommand& cmd, SDL_Texture* texture, const Rect& rect, float u0, float v0, float u1,
                     float v1, SDL_Color color);
     FramePoint ToFrame(const Matrix2D& m, float x, float y) const;
+    // The last command that hides the whole frame (opaque, upright, unclipped), or the count.
+    size_t FirstVisible(const std::vector<DrawCommand>& commands, int frameWidth);
+    bool CoversFrame(const DrawCommand& cmd, int frameWidth);
     // Where a shape's pixels are covered whole, a plain unblended fill instead of blending its
     // mask (upright shapes only, pieces met a whole number of pixels apart so no seam shows).
     static std::vector<Piece> CircleStrips(const DrawCommand& cmd, const Rect& r);

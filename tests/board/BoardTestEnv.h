@@ -114,16 +114,22 @@ protected:
     static std::string Fixture(const char* name) { return std::string(CLUEWAY_SOURCE_DIR "/tests/fixtures/board/") + name; }
     static std::string Shipped(const char* name) { return std::string(CLUEWAY_SOURCE_DIR "/assets/Levels/") + name; }
 
-    // Builds the board of the level on the shipped level view, its board spied on.
-    void Start(std::shared_ptr<ThemedPuzzleLevel> record, GameMode mode = GameMode::Main) {
+    // The shipped level view with only the board and the click blocker: the test's controller
+    // stands in for the screen's. boardType, when given, replaces the board's component.
+    static Engine::Json BoardView(const char* boardType = nullptr) {
         auto json = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/ThemedPuzzle/ThemedPuzzleGameManager.view.json"));
-        // Only the board and the click blocker: the test's controller stands in for the screen's.
         json.erase("components");
         auto children = Engine::Json::array();
         for (auto& child : json["children"])
             if (child["name"] == "Board" || child["name"] == "BanClickPanel") children.push_back(child);
         json["children"] = children;
-        json["children"][0]["components"][0]["type"] = "SpyCellManager";
+        if (boardType) json["children"][0]["components"][0]["type"] = boardType;
+        return json;
+    }
+
+    // Builds the board of the level on the shipped level view, its board spied on.
+    void Start(std::shared_ptr<ThemedPuzzleLevel> record, GameMode mode = GameMode::Main) {
+        auto json = BoardView("SpyCellManager");
         std::string error;
         auto tpl = Engine::ViewTemplate::FromJson("Test/SpyBoard", json, error);
         ASSERT_TRUE(tpl) << error;

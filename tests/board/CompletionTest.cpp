@@ -11,12 +11,7 @@ class Completion : public BoardTestEnv {
 protected:
     void SetUp() override {
         BoardTestEnv::SetUp();
-        auto json = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/ThemedPuzzle/ThemedPuzzleGameManager.view.json"));
-        json.erase("components");
-        auto children = Engine::Json::array();
-        for (auto& child : json["children"])
-            if (child["name"] == "Board" || child["name"] == "BanClickPanel") children.push_back(child);
-        json["children"] = children;
+        auto json = BoardView();
         std::string error;
         auto tpl = Engine::ViewTemplate::FromJson("Test/Board", json, error);
         ASSERT_TRUE(tpl) << error;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "board/HintRules.h"
+#include "board/MultiCellsHint.h"
 #include "tests/board/RuleBoardFixture.h"
 
 using namespace BoardRules;
@@ -95,4 +99,26 @@ TEST(LightningHint, FirstOpenCellOfEachHorizontalWordAndOneAGroup) {
     f.Word(30, false, 0, 10, "FFF", 3, 1);         // group 3 has no open cell: nothing
     std::vector<int> expected = {f.at.at({0, 1}), f.at.at({1, 8})};
     EXPECT_EQ(LightningCells(f.board), expected);
+}
+
+// The spread pick nobody calls yet: a cell from every list while enough are wanted, then one from
+// each of as many lists as are still wanted, never a list twice, never a cell twice.
+TEST(LightningHint, SpreadPickTakesOneCellAListBeforeASecondFromAny) {
+    struct Case {
+        int wanted;
+        size_t picked;
+        int maxFromAList;
+    };
+    for (auto c : {Case{2, 2, 1}, Case{3, 3, 1}, Case{5, 5, 2}, Case{20, 7, 3}}) {
+        std::vector<std::vector<int>> lists = {{10, 11, 12}, {20, 21}, {30, 31}};
+        std::vector<int> picked;
+        Rng rng(7);
+        MultiCellsHint::RandomSelWordCells(picked, lists, c.wanted, rng);
+        EXPECT_EQ(picked.size(), c.picked) << c.wanted;
+        EXPECT_EQ(std::set<int>(picked.begin(), picked.end()).size(), picked.size()) << c.wanted;
+        for (int list : {1, 2, 3}) {
+            int from = int(std::count_if(picked.begin(), picked.end(), [&](int v) { return v / 10 == list; }));
+            EXPECT_LE(from, c.maxFromAList) << c.wanted << " list " << list;
+        }
+    }
 }

@@ -30,13 +30,7 @@ protected:
     void SetUp() override {
         BoardTestEnv::SetUp();
         Engine::ComponentRegistry::Register<CountedBoard>("CountedBoard");
-        auto json = Engine::Json::parse(ReadFile(CLUEWAY_SOURCE_DIR "/assets/ThemedPuzzle/ThemedPuzzleGameManager.view.json"));
-        json.erase("components");
-        auto children = Engine::Json::array();
-        for (auto& child : json["children"])
-            if (child["name"] == "Board" || child["name"] == "BanClickPanel") children.push_back(child);
-        json["children"] = children;
-        json["children"][0]["components"][0]["type"] = "CountedBoard";
+        auto json = BoardView("CountedBoard");
         std::string error;
         auto tpl = Engine::ViewTemplate::FromJson("Test/CountedBoard", json, error);
         ASSERT_TRUE(tpl) << error;

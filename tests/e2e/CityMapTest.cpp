@@ -27,6 +27,7 @@
 #include "modes/WorldComingSoon.h"
 #include "engine/runtime/Log.h"
 #include "platform/CrashReporter.h"
+#include "engine/runtime/Time.h"
 #include "support/GameHarness.h"
 
 using Framework::CommonRewardDialog;
@@ -53,6 +54,9 @@ protected:
         harness->RunFor(2);
         // Not the first visit unless a test says so.
         Local().GuideFirstCity = true;
+        // The level under the map resumes its start checks when a window closes; on the planted
+        // records the bee offer would open over the map: its switch-off period runs.
+        Local().GetCBBDisableTime = Engine::Time::Now();
     }
 
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "board/ThemedPuzzleCellManager.h"
+#include "board/ThemedPuzzleScene.h"
 #include "devoptions/DevOptions.h"
 #include "engine/input/Keyboard.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PrefStore.h"
+#include "features/HomeScene.h"
+#include "features/LevelRebusDialog.h"
 #include "framework/CommonUtil.h"
 #include "framework/ConfigMgr.h"
 #include "framework/Const.h"
@@ -17,6 +21,7 @@
 #include "framework/ItemMgr.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
+#include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "platform/DevPanel.h"
 #include "platform/Settings.h"
@@ -24,6 +29,7 @@
 #include "services/ReportMgr.h"
 #include "services/SDKMgr.h"
 #include "support/GameHarness.h"
+#include "support/LevelDriver.h"
 
 using Engine::Json;
 using Framework::DataMgr;
@@ -118,6 +124,31 @@ TEST_F(DevOptionsTest, InADebugBuildF12ShowsThePanelAndATapTogglesASwitch) {
 
     PressKey(Engine::Key::F12);
     EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(DevOptionsTest, ShowLevelRebusShowsTheOpenLevelsPicturesAndNothingOnceTheLevelIsLeft) {
+    Boot();
+    ASSERT_TRUE(harness.RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
+    LevelDriver level(harness);
+    ASSERT_TRUE(level.WaitForPlay());
+    using Game::LevelRebusDialogWindow;
+    Panel().Invoke("ShowLevelRebus");
+    ASSERT_TRUE(harness.RunUntil([] {
+        auto w = Framework::UIMgr::Get<LevelRebusDialogWindow>();
+        return w && w->dialog();
+    }, 2));
+    EXPECT_EQ(Framework::UIMgr::Get<LevelRebusDialogWindow>()->dialog()->RebusObjects().size(),
+              level.Board()->VerticalWordGroupDic().size());
+    harness.RunFor(0.6);
+    ASSERT_TRUE(harness.Tap("LevelRebusDialog/Content/OKBtn/BtnPress"));
+    ASSERT_TRUE(harness.RunUntil([] { return Framework::UIMgr::Count<LevelRebusDialogWindow>() == 0; }, 2));
+
+    HomeScene::GameToHome();
+    ASSERT_TRUE(harness.RunUntilScene<HomeScene>());
+    Panel().Invoke("ShowLevelRebus");
+    harness.Step(3);
+    EXPECT_EQ(Framework::UIMgr::Count<LevelRebusDialogWindow>(), 0);
+    EXPECT_TRUE(harness.Logs().Contains("ShowLevelRebus shows nothing outside a level"));
 }
 
 TEST_F(DevOptionsTest, EachOptionActsThroughItsEffect) {
@@ -232,8 +263,12 @@ TEST_F(DevOptionsTest, EachOptionActsThroughItsEffect) {
          }},
         {"the ad test tool", [&] { p.Invoke("ShowADTool"); },
          [&] { EXPECT_EQ(harness.Fakes().ads->TestToolOpens, 1); }},
-        {"the level rebus outside a level", [&] { p.Invoke("ShowLevelRebus"); },
-         [&] { EXPECT_TRUE(harness.Logs().Contains("ShowLevelRebus shows nothing outside a level")); }},
+        {"the level's pictures, in the first level",
+         [&] {
+             ASSERT_TRUE(harness.RunUntil([] { return bool(DevOptions::showLevelRebus); }, 5)) << "the level screen is up";
+             p.Invoke("ShowLevelRebus");
+         },
+         [&] { EXPECT_EQ(Framework::UIMgr::Count<Game::LevelRebusDialogWindow>(), 1); }},
         {"level switches", [&] {
              p.Set("AutoPlayGame", true);
              p.Set("AutoInputAnswer", true);

@@ -14,31 +14,25 @@
 #include "board/TryOtherWord.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/ItemMgr.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "support/GameHarness.h"
+#include "support/FirstLevelTest.h"
 #include "support/LevelDriver.h"
 
 namespace {
 
 // A new player's first launch opens level 1; its title bar names it and shows the play time.
-class LevelDisplays : public ::testing::Test {
+class LevelDisplays : public FirstLevelTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<GameHarness>();
-        ASSERT_TRUE(game->BootGame());
-        level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        FirstLevelTest::SetUp();
+        if (HasFatalFailure()) return;
         bar = level->Controller()->GetEntity<ThemedPuzzleTitleBar>();
         ASSERT_TRUE(bar);
     }
-    void TearDown() override {
-        level.reset();
-        game.reset();
-    }
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
     ThemedPuzzleTitleBar* bar = nullptr;
 };
 
@@ -71,6 +65,8 @@ namespace {
 class TryAnotherWordTip : public LevelDisplays {
 protected:
     bool EnterLevel(int id) {
+        // The tip follows typed words: no bee flies at the level's start.
+        Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
         Game::SystemManager::ThemedPuzzleSystem()->EnterThemedPuzzleGame(id).Forget();
         return game->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 5) && level->WaitForPlay();
     }
@@ -154,24 +150,16 @@ namespace {
 
 // The video button of level 1 under the shipped placement row (90 s or 4 wrong words, from level
 // 3 on): the ad manager refuses it here.
-class VideoOffer : public ::testing::Test {
+class VideoOffer : public FirstLevelTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<GameHarness>();
-        ASSERT_TRUE(game->BootGame());
-        level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        FirstLevelTest::SetUp();
+        if (HasFatalFailure()) return;
         video = level->Controller()->GetEntity<ThemedPuzzleVideo>();
         ASSERT_TRUE(video);
         ASSERT_TRUE(video->AdConfig()) << "the placement's row";
         ASSERT_EQ(video->AdConfig()->StayTime, 90);
     }
-    void TearDown() override {
-        level.reset();
-        game.reset();
-    }
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
     ThemedPuzzleVideo* video = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "features/CommonRewardDialog.h"
 #include "features/HomeScene.h"
+#include "features/LevelRebusDialog.h"
 #include "features/ShopDialog.h"
 #include "framework/DataMgr.h"
 #include "framework/ItemMgr.h"
@@ -41,6 +42,7 @@
 #include "modes/WinRules.h"
 #include "modes/WorldComingSoon.h"
 #include "modes/WorldUnlock.h"
+#include "engine/runtime/Time.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
 #include "support/RowCollector.h"
@@ -65,6 +67,10 @@ protected:
         ASSERT_TRUE(harness->RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
         // The won window follows the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
+        // The records planted below would otherwise meet the level's start extras: no bee offer
+        // (its switch-off period runs) and no start bees.
+        Local().GetCBBDisableTime = Engine::Time::Now();
+        Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
     }
     virtual GameHarness::Options Options() const { return {}; }
 
@@ -234,6 +240,10 @@ TEST_F(LevelWonTest, ACitysLastWinOpensItsChestAndThenTheNextCity) {
 
     TapOrFail(At("Content/Btns/Continue"));
     ASSERT_TRUE(harness->RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
+    // The chest's bees are the first to fly past the second level: the bee strip's tutorial waits
+    // for the player's tap before they set off.
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Get<BeeInGameGui>() && UIMgr::Get<BeeInGameGui>()->closeBtn; }, 10));
+    TapOrFail("BeeInGameGui/Mask");
     LevelDriver level(*harness);
     ASSERT_TRUE(level.WaitForPlay());
     EXPECT_EQ(level.Board()->Level()->ID, 7) << "the next city's first level";
@@ -434,6 +444,32 @@ TEST_F(LevelWonTest, ASecondArgumentThatIsNoWordListCountsAsNone) {
     EXPECT_EQ(Panel()->cellCount, 9);
     harness->RunFor(4.2);
     EXPECT_TRUE(harness->IsActive(At("Content/Btns/Continue")));
+}
+
+TEST_F(LevelWonTest, ThePanelsRebusRoutineShowsTheBoardsPicturesAndEndsWhenTheyAreCollected) {
+    Win();
+    harness->RunFor(4.2);
+    auto* panel = Panel();
+    bool ended = false;
+    auto watch = [](ThemePuzzleResultDialog* p, bool* done) -> Engine::Routine {
+        co_await p->ShowRebus();
+        *done = true;
+    };
+    panel->StartRoutine(watch(panel, &ended));
+    ASSERT_TRUE(harness->RunUntil([] {
+        auto w = UIMgr::Get<Game::LevelRebusDialogWindow>();
+        return w && w->dialog();
+    }, 2));
+    auto* board = LevelDriver(*harness).Board();
+    EXPECT_EQ(UIMgr::Get<Game::LevelRebusDialogWindow>()->dialog()->RebusObjects().size(),
+              board->VerticalWordGroupDic().size()) << "one picture a vertical group of the won board";
+    harness->RunFor(1);
+    EXPECT_FALSE(ended) << "waits while the pictures show";
+    TapOrFail("LevelRebusDialog/Content/OKBtn/BtnPress");
+    ASSERT_TRUE(harness->RunUntil([] { return UIMgr::Count<Game::LevelRebusDialogWindow>() == 0; }, 2));
+    harness->Step(2);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(UIMgr::Count<ThemedpuzzleWinDialog>(), 1) << "the won window stays";
 }
 
 TEST_F(LevelWonTest, TheNewCountryWindowKeepsItsTemplateLookForAnUnknownCountryOrPicture) {

@@ -20,6 +20,7 @@
 #include "features/HomeScene.h"
 #include "framework/LoginScene.h"
 #include "framework/SystemManager.h"
+#include "framework/ItemMgr.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
 #include "modes/ThemedpuzzleWinDialog.h"
@@ -62,6 +63,8 @@ TEST_F(PlayKillChild, Scenario) {
     game.RunFor(0.5);
     ASSERT_TRUE(level.TapReview());
     ASSERT_TRUE(game.RunUntil([&] { return !game.Exists("ThemedPuzzleWinDialog"); }, 2));
+    // The saved cells are the typed ones: no bee flies at the next level's start either.
+    Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
     ASSERT_TRUE(level.TapNextLevel());
     ASSERT_TRUE(game.RunUntil([] { return Framework::SceneMgr::IsSceneChanging(); }, 3));
     ASSERT_TRUE(level.WaitForPlay());

@@ -28,6 +28,7 @@
 #include "platform/CrashReporter.h"
 #include "modes/ThemedpuzzleWinDialog.h"
 #include "support/GameHarness.h"
+#include "support/FirstLevelTest.h"
 #include "support/LevelDriver.h"
 
 using Framework::DataMgr;
@@ -41,20 +42,17 @@ int Played(const GameHarness& game, const std::string& clip) {
 }
 
 // A new player's first launch: level 1 opens at once.
-class PlayLevelTest : public ::testing::Test {
+class PlayLevelTest : public FirstLevelTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<GameHarness>();
+        game = std::make_unique<GameHarness>(Options());
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        ASSERT_TRUE(level->WaitForBarePlay()) << game->Tree();
         // These cases follow the typed letters: no letter flies in after a completion.
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     }
-    void TearDown() override {
-        level.reset();
-        game.reset();
-    }
+    virtual GameHarness::Options Options() const { return {}; }
     static ThemedPuzzleSystem& World() { return *Game::SystemManager::ThemedPuzzleSystem(); }
     ThemedPuzzleLevelProgressData& Progress() const { return *level->Controller()->ProgressData(); }
     // Types on the keyboard by hit-testing, as a player does.
@@ -68,12 +66,19 @@ protected:
         auto tap = level->TapCell(row, col);
         ASSERT_TRUE(tap) << tap.reason;
     }
-
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
 };
 
-TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
+// The same launch with the typing tutorial a new player meets.
+class FirstPlayLevelTest : public PlayLevelTest {
+protected:
+    GameHarness::Options Options() const override {
+        GameHarness::Options options;
+        options.firstLevelTutorial = true;
+        return options;
+    }
+};
+
+TEST_F(FirstPlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
     auto* board = level->Board();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->Level()->ID, 1);
@@ -81,7 +86,8 @@ TEST_F(PlayLevelTest, LevelOneOpensOnItsVerticalWordWithItsClue) {
     EXPECT_TRUE(game->IsVisible("Board/Scroll View/Viewport/Content/FocusFrame"));
     EXPECT_EQ(BaseQuestionDisplay::ClueText(board->CurWord(), GameMode::Main), "2d. A red fruit : 1.word(5)");
     EXPECT_EQ(game->Text("ClueBar/AnswerDes/Text"), "(Tap to minimize)") << "a picture clue opens its box";
-    EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingGame);
+    EXPECT_EQ(level->Controller()->CurGameStage(), EGameStage::PlayingFirstEnterGuide)
+        << "a new player's first level waits on the typing tutorial";
     EXPECT_EQ(Progress().LevelID, 1) << "a first play takes the level's id";
     EXPECT_EQ(Progress().wrongTimesDic.size(), 4u);
     EXPECT_EQ(Progress().finishSepDic.size(), 4u);
@@ -229,6 +235,8 @@ TEST(PlayLevelAutoplayTest, TheDeveloperAutoplayTypesLevelOneToItsWin) {
     DevOptions::AutoPlay = true;
     DevOptions::AutoInput = true;
     GameHarness game;
+    // Past the typing tutorial, whose window would wait for the player.
+    Framework::PrefUtil::SetBool("LocalData.GuideFirstEnter", true);
     ASSERT_TRUE(game.BootGame());
     EXPECT_TRUE(game.RunUntil([] {
         auto win = UIMgr::Get<ThemedpuzzleWinDialog>();

@@ -51,7 +51,7 @@ protected:
         game = std::make_unique<GameHarness>();
         ASSERT_TRUE(game->BootGame());
         level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        ASSERT_TRUE(level->WaitForBarePlay()) << game->Tree();
         ThemedPuzzleSystem::SetClassicFlyLetterConfigs({});
     }
     void TearDown() override {

@@ -14,7 +14,7 @@
 #include "modes/ThemedPuzzleCityUI.h"
 #include "modes/ThemedPuzzleLevelItem.h"
 #include "modes/ThemedPuzzleProgressItem.h"
-#include "tests/framework/ui/UITestEnv.h"
+#include "tests/modes/TemplateTestEnv.h"
 
 // The shipped templates of the city map, its card, the challenge-again dialog and the boosters
 // carry every reference their components are bound to, and the controllers, sounds and pictures
@@ -22,20 +22,7 @@
 
 namespace {
 
-class CityTemplatesTest : public UITestEnv {
-protected:
-    bool WantsOverlay() const override { return false; }
-    static const Engine::GameObject& Load(const char* address, std::shared_ptr<Engine::ViewTemplate>& keep) {
-        std::string error;
-        keep = Engine::Assets::LoadNow<Engine::ViewTemplate>(address, &error);
-        EXPECT_TRUE(keep) << address << ": " << error;
-        return keep->Root();
-    }
-    static void ExpectTriggers(const Engine::Animator* animator, std::vector<const char*> triggers) {
-        ASSERT_TRUE(animator && animator->Controller());
-        for (auto* trigger : triggers) EXPECT_TRUE(animator->Controller()->HasTrigger(trigger)) << trigger;
-    }
-};
+class CityTemplatesTest : public TemplateTestEnv {};
 
 TEST_F(CityTemplatesTest, TheMapBindsItsPagerArrowsMarkerAndPageTurn) {
     std::shared_ptr<Engine::ViewTemplate> tpl;

@@ -12,27 +12,14 @@
 #include "modes/ThemedPuzzleWinProgress.h"
 #include "modes/ThemedPuzzleWinProgressItem.h"
 #include "modes/WorldUnlock.h"
-#include "tests/framework/ui/UITestEnv.h"
+#include "tests/modes/TemplateTestEnv.h"
 
 // The shipped templates of the level-won and new-country windows carry every reference their
 // components are bound to, and the controllers, sounds and pictures they use.
 
 namespace {
 
-class WinTemplatesTest : public UITestEnv {
-protected:
-    bool WantsOverlay() const override { return false; }
-    static const Engine::GameObject& Load(const char* address, std::shared_ptr<Engine::ViewTemplate>& keep) {
-        std::string error;
-        keep = Engine::Assets::LoadNow<Engine::ViewTemplate>(address, &error);
-        EXPECT_TRUE(keep) << address << ": " << error;
-        return keep->Root();
-    }
-    static void ExpectTriggers(const Engine::Animator* animator, std::vector<const char*> triggers) {
-        ASSERT_TRUE(animator && animator->Controller());
-        for (auto* trigger : triggers) EXPECT_TRUE(animator->Controller()->HasTrigger(trigger)) << trigger;
-    }
-};
+class WinTemplatesTest : public TemplateTestEnv {};
 
 TEST_F(WinTemplatesTest, TheLevelWonWindowBindsItsPanelStripAndNodes) {
     std::shared_ptr<Engine::ViewTemplate> tpl;

@@ -20,7 +20,12 @@
 #include "engine/sdl/Backend.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/runtime/Time.h"
+#include "framework/DataMgr.h"
+#include "framework/ItemMgr.h"
+#include "framework/LocalData.h"
 #include "framework/Main.h"
+#include "framework/PrefUtil.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
@@ -40,6 +45,8 @@ class LevelClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Prefs::Install(PrefStore::InMemory());
+        // Past the typing tutorial, whose cover would take the clicks.
+        Framework::PrefUtil::SetBool("LocalData.GuideFirstEnter", true);
         PlatformFakes::Install();
         Sdl::BackendOptions o;
         o.offscreenWindow = true;
@@ -118,6 +125,10 @@ protected:
 }  // namespace
 
 TEST_F(LevelClickTest, LevelOneIsPlayedWithClicksToTheWonWindow) {
+    ASSERT_TRUE(RunUntil([] { return Controller() != nullptr; }, 30)) << "level 1 never opened";
+    // Before the start checks run: no start bee fills a letter and no bee offer opens.
+    Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
+    Framework::DataMgr::localData->GetCBBDisableTime = Engine::Time::Now();
     ASSERT_TRUE(RunUntil([] {
         return std::dynamic_pointer_cast<ThemedPuzzleScene>(SceneMgr::curScene()) && !SceneMgr::IsSceneChanging() &&
                Controller() && Controller()->IsStartAddGameCostTotalTime;

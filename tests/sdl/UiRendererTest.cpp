@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "SdlTestSupport.h"
 #include "UiFrame.h"
@@ -256,4 +257,81 @@ TEST(UiRenderer, APictureHeldInMemoryIsDrawnWhole) {
     f.Frame();
     EXPECT_TRUE(f.At(20, 25).Near(255, 0, 0));
     EXPECT_TRUE(f.At(80, 25).Near(0, 0, 255));
+}
+
+// The frame starts at the last thing that hides it whole; anything that lets the frame show
+// through (alpha, a transparent pixel, a mask, a shape) leaves what is under it drawn.
+TEST(UiRenderer, OnlyWhatCoversTheWholeFrameOpaquelyHidesWhatIsUnderIt) {
+    SdlTest::TempFolder tmp;
+    WritePng(tmp / "solid.png", 4, 4, [](int, int) { return SDL_Color{0, 0, 255, 255}; });
+    WritePng(tmp / "holed.png", 4, 4, [](int x, int y) {
+        return x == 0 && y == 0 ? SDL_Color{0, 0, 0, 0} : SDL_Color{0, 0, 255, 255};
+    });
+    struct Case {
+        const char* name;
+        std::function<void(UiFrame&, GameObject*)> cover;
+        bool redShows;
+    } cases[] = {
+        {"opaque fill", [](UiFrame&, GameObject* o) { Fill(o, Color::Blue()); }, false},
+        {"opaque picture", [&](UiFrame&, GameObject* o) {
+             Fill(o, Color::White())->SetSprite(Sprite::FromTexture("solid", tmp / "solid.png", Rect(0, 0, 4, 4)));
+         }, false},
+        {"half alpha", [](UiFrame&, GameObject* o) {
+             o->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+             Fill(o, Color::Blue());
+         }, true},
+        {"picture with a hole", [&](UiFrame&, GameObject* o) {
+             Fill(o, Color::White())->SetSprite(Sprite::FromTexture("holed", tmp / "holed.png", Rect(0, 0, 4, 4)));
+         }, true},
+        {"rounded", [](UiFrame&, GameObject* o) {
+             auto* img = Fill(o, Color::Blue());
+             img->SetShape(Image::Shape::RoundedRectangle);
+             img->SetCornerRadius(40);
+         }, true},
+        {"masked to its lower half", [](UiFrame& f, GameObject* o) {
+             GameObject* mask = f.Box("Mask", 0, 100, 200, 100, o);
+             mask->AddComponent<RectMask>();
+             Fill(f.Box("Inside", 0, 0, 200, 200, mask), Color::Blue());
+         }, true},
+    };
+    for (const Case& c : cases) {
+        UiFrame f;
+        Fill(f.Box("Red", 0, 0, 30, 30), Color::Red());
+        c.cover(f, f.Box("Cover", 0, 0, 200, 200));
+        f.Frame();
+        EXPECT_EQ(f.At(2, 2).r > 60, c.redShows) << c.name;
+        EXPECT_TRUE(f.At(150, 150).Near(0, 0, 255, c.redShows ? 130 : 8)) << c.name;
+    }
+}
+
+// Text, shapes and large pictures are kept in the colours they are drawn in; a colour that
+// changes every frame is still drawn right each frame.
+TEST(UiRenderer, AColourThatChangesEveryFrameIsDrawnEachFrame) {
+    SdlTest::TempFolder tmp;
+    WritePng(tmp / "white.png", 256, 256, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
+    UiFrame f;
+    auto* picture = Fill(f.Box("Picture", 0, 0, 60, 60), Color::White());
+    picture->SetSprite(Sprite::FromTexture("white", tmp / "white.png", Rect(0, 0, 256, 256)));
+    auto* rounded = Fill(f.Box("Rounded", 70, 0, 60, 60), Color::White());
+    rounded->SetShape(Image::Shape::RoundedRectangle);
+    rounded->SetCornerRadius(20);
+    auto* label = f.Box("Label", 0, 100, 200, 100)->AddComponent<Text>();
+    label->SetFontSize(90);
+    label->SetText("##########");
+    const Color colours[] = {Color::Red(), Color::Green(), Color::Blue(), Color::FromBytes(200, 100, 50),
+                             Color::FromBytes(40, 220, 180), Color::Red(), Color::FromBytes(90, 90, 250)};
+    for (const Color& c : colours) {
+        picture->SetColor(c);
+        rounded->SetColor(c);
+        label->SetColor(c);
+        f.Frame();
+        const int r = int(std::lround(c.r * 255)), g = int(std::lround(c.g * 255)), b = int(std::lround(c.b * 255));
+        EXPECT_TRUE(f.At(30, 30).Near(r, g, b, 2)) << r << "," << g << "," << b;
+        EXPECT_TRUE(f.At(74, 4).Near(0, 0, 0)) << "the rounded corner";
+        EXPECT_TRUE(f.At(100, 30).Near(r, g, b, 2));
+        int inColour = 0;
+        for (int y = 100; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) inColour += f.At(x, y).Near(r, g, b, 2);
+        EXPECT_GT(inColour, 200) << r << "," << g << "," << b;
+    }
 }

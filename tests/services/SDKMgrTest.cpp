@@ -2,14 +2,20 @@
 
 #include <memory>
 
+#include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/MainThread.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/PrefStore.h"
+#include "board/ThemedPuzzleScene.h"
+#include "features/HomeScene.h"
 #include "framework/CommonUtil.h"
 #include "framework/ConfigMgr.h"
 #include "framework/DataMgr.h"
 #include "framework/PlatformUtil.h"
 #include "framework/SceneMgr.h"
 #include "platform/Settings.h"
+#include "services/AttributionHost.h"
 #include "services/FBMgr.h"
 #include "services/GoogleMgr.h"
 #include "services/SDKMgr.h"
@@ -169,6 +175,28 @@ TEST_F(SDKMgrTest, AnAttributionFromAWorkerThreadPostsOneUserPoolRow) {
     EXPECT_EQ(row["gamer_id"], "g42");
     ASSERT_TRUE(SDKMgr::attributionInfo);
     EXPECT_EQ(SDKMgr::attributionInfo->network, "Ads");
+}
+
+TEST_F(SDKMgrTest, TheAttributionHostOutlivesTheScenesAndTellsTheServiceOfPauses) {
+    Boot();
+    ASSERT_TRUE(harness.RunUntilScene<ThemedPuzzleScene>()) << "a new player starts in level 1";
+    auto* object = Engine::Scene::Find(AttributionHost::kObjectName);
+    ASSERT_TRUE(object);
+    Engine::Ref<AttributionHost> host(object->GetComponent<AttributionHost>());
+    ASSERT_TRUE(host);
+
+    HomeScene::GameToHome();
+    ASSERT_TRUE(harness.RunUntilScene<HomeScene>());
+    ASSERT_TRUE(host) << "kept across the scene change";
+    EXPECT_EQ(&AttributionHost::Instance(), host.Get()) << "one host";
+
+    auto& sdk = *harness.Fakes().sdk;
+    sdk.Clear();
+    Engine::FrameLoop::SetPaused(true);
+    Engine::FrameLoop::SetPaused(false);
+    std::vector<std::string> seen;
+    for (auto& c : sdk.Of("attribution")) seen.push_back(c.operation);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Pause", "Resume"}));
 }
 
 // ---- the social login and profile

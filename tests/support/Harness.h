@@ -38,6 +38,11 @@ public:
         int localOffsetMinutes = 0;
         // A data folder kept from an earlier launch (a relaunch); empty: a fresh one, removed at the end.
         std::filesystem::path dataDir;
+        // A game booted for a new player opens level 1 under the typing tutorial's cover; off,
+        // the tutorial counts as seen (unless the stored data already says otherwise).
+        bool firstLevelTutorial = false;
+        // The same for the three hint tutorials (after 1, 4 and 7 completed levels).
+        bool hintTutorials = false;
     };
 
     Harness();
@@ -59,6 +64,7 @@ public:
     Engine::LogCapture& Logs() { return *m_Log; }
     PlatformFakes& Fakes() { return m_Fakes; }
     const std::filesystem::path& DataDir() const { return m_DataPath; }
+    const Options& GetOptions() const { return m_Options; }
 
 private:
     Options m_Options;

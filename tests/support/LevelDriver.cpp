@@ -12,6 +12,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/runtime/Time.h"
+#include "framework/DataMgr.h"
+#include "framework/ItemMgr.h"
+#include "framework/LocalData.h"
 #include "framework/SceneMgr.h"
 #include "framework/UIMgr.h"
 
@@ -47,6 +51,13 @@ bool LevelDriver::WaitForPlay(double limitSeconds) {
                    controller->IsStartAddGameCostTotalTime && !controller->IsClickBanned();
         },
         limitSeconds);
+}
+
+bool LevelDriver::WaitForBarePlay(double limitSeconds) {
+    if (!m_Game.RunUntil([this] { return Controller() != nullptr; }, limitSeconds)) return false;
+    Framework::ItemMgr::SetItemCount(EItemType::Bee, 0);
+    if (auto& local = Framework::DataMgr::localData) local->GetCBBDisableTime = Engine::Time::Now();
+    return WaitForPlay(limitSeconds);
 }
 
 bool LevelDriver::WaitUntilFree(double limitSeconds) {

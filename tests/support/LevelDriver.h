@@ -29,6 +29,10 @@ public:
 
     // Frames until the level scene is open, its controller started and input free.
     bool WaitForPlay(double limitSeconds = 20);
+    // WaitForPlay for a level whose letters a test follows: as soon as the level screen exists,
+    // before its start checks run, the player's bees are taken away and the bee offer is switched
+    // off, so no bee fills a cell and no offer covers the board.
+    bool WaitForBarePlay(double limitSeconds = 20);
     // Frames until no click block is up (the end of a sequence).
     bool WaitUntilFree(double limitSeconds = 10);
 

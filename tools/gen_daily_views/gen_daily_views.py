@@ -1,50 +1,18 @@
 #!/usr/bin/env python3
 """Writes the daily challenge's view templates and animator controllers.
 
-Run from anywhere: tools/gen_daily_views/gen_daily_views.py [--check]. The output is reproducible;
+Run from anywhere: tools/gen_daily_views/gen_daily_views.py [ASSET_ROOT | --check]. The output is reproducible;
 --check compares it with the shipped files instead of writing them.
 """
-import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewnodes  # noqa: E402
+from viewnodes import fill, image, main, node, rect, window_root  # noqa: E402
+
 DAY_CELLS = 42  # six weeks: a 31-day month starting on Saturday needs 37
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "anchoredPosition": list(pos),
-            "sizeDelta": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, r=None, components=None, children=None, active=True, template=None):
-    n = {"name": name}
-    if template:
-        n["template"] = template
-    n["rect"] = r or fill()
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, radius=None, circle=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["shape"] = "RoundedRectangle"
-        c["cornerRadius"] = radius
-    if circle:
-        c["shape"] = "Circle"
-    return c
 
 
 def filled(color, sprite=None):
@@ -54,28 +22,22 @@ def filled(color, sprite=None):
 
 
 def text(value, size=40, color="@ink", bold=True, align="MiddleCenter"):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return c
+    return viewnodes.text(value, size, color, bold, align)
 
 
 def label(name, value, pos, size, font=40, color="@ink", active=True, align="MiddleCenter"):
-    return node(name, rect(pos, size), [text(value, font, color, align=align)], active=active)
+    return viewnodes.label(name, value, pos, size, font, color, align, active=active)
 
 
 def button(name, caption, pos, size, color="@accept", font=44, label_name="Label", active=True):
-    return node(name, rect(pos, size), active=active, children=[
-        node("BtnPress", fill(), [image(color, raycast=True, radius=min(size) // 2), {"type": "Button", "targetGraphic": ""}],
-             [label(label_name, caption, (0, 0), (size[0] - 20, size[1] - 10), font, "@onAccent")])])
+    return viewnodes.button(name, caption, pos, size, color, font, label_name=label_name, label_color="@onAccent",
+                            active=active)
 
 
 def window(name, content_size, children, content_color="@paper"):
-    return node(name, fill(), [{"type": "CanvasGroup", "alpha": 1},
-                               {"type": "Animator", "controller": "Common/Window.controller.json"}], [
-        node("Dim", fill(), [image("@dim", raycast=True)]),
+    return window_root(name, [
         node("Content", rect(size=content_size), [image(content_color, raycast=True, radius=56)], children),
-        node("Block_Mask", fill(), [image("#00000001", raycast=True)], active=False)])
+        node("Block_Mask", fill(), [image("#00000001", raycast=True)], active=False)], dim="@dim")
 
 
 def scale_track(path, value):
@@ -355,30 +317,5 @@ def outputs():
     }
 
 
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
-
-
-def main():
-    check = "--check" in sys.argv[1:]
-    status = 0
-    for address, data in outputs().items():
-        path = os.path.join(ROOT, address)
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == dump(data)
-            except FileNotFoundError:
-                same = False
-            if not same:
-                print("differs:", address)
-                status = 1
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(dump(data))
-    return status
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    main(outputs().items())

@@ -2,64 +2,21 @@
 """Writes the view templates of the mail windows, the settings window, the privacy notice and the
 rating prompt, and the switches' animator.
 
-Run from anywhere: tools/gen_mail_views/gen_mail_views.py [ASSET_ROOT]. The output is reproducible.
+Run from anywhere: tools/gen_mail_views/gen_mail_views.py [ASSET_ROOT | --check]. The output is reproducible.
 """
-import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-WINDOW = "Common/Window.controller.json"
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewnodes  # noqa: E402
+from viewnodes import fill, image, label, main, node, rect, text, window_root  # noqa: E402
+
 SWITCH = "Setting/Switch.controller.json"
 
 
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, r=None, components=None, children=None, active=True):
-    n = {"name": name, "rect": r or fill()}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, radius=None, circle=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["shape"] = "RoundedRectangle"
-        c["cornerRadius"] = radius
-    if circle:
-        c["shape"] = "Circle"
-    return c
-
-
-def text(value, size=40, color="#FFFFFF", bold=True, align="MiddleCenter"):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return c
-
-
-def label(name, value, pos, size, font=40, color="#FFFFFF", align="MiddleCenter", bold=True, active=True):
-    return node(name, rect(pos, size), [text(value, font, color, bold, align)], active=active)
-
-
 def button(name, caption, pos, size, color="#3FAE49", font=44, radius=40):
-    """A holder named `name` with its pressable "BtnPress" inside."""
-    return node(name, rect(pos, size), children=[
-        node("BtnPress", fill(), [image(color, raycast=True, radius=radius), {"type": "Button", "targetGraphic": ""}],
-             [label("Label", caption, (0, 0), (size[0] - 20, size[1] - 10), font)])])
+    return viewnodes.button(name, caption, pos, size, color, font, radius)
 
 
 def close_button(name, pos):
@@ -67,8 +24,7 @@ def close_button(name, pos):
 
 
 def window(name, content, dim="#000000CC"):
-    return node(name, fill(), [{"type": "CanvasGroup", "alpha": 1}, {"type": "Animator", "controller": WINDOW}],
-                [node("Dim", fill(), [image(dim, raycast=True)]), content])
+    return window_root(name, [content], dim=dim)
 
 
 def panel(size, children, color="#FFF6E5", pos=(0, 0)):
@@ -265,14 +221,6 @@ def rate_dialog():
             node("BG_Common_Small", fill(), [image("#FFF6E5", raycast=True, radius=48)], [ui])])]))
 
 
-def write(root, address, data):
-    path = os.path.join(root, address)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 OUTPUTS = {
     "Email/EmailDialog.view.json": email_dialog,
     "Email/EmailItem.view.json": email_item,
@@ -285,6 +233,4 @@ OUTPUTS = {
 }
 
 if __name__ == "__main__":
-    root = sys.argv[1] if len(sys.argv) > 1 else ROOT
-    for address, make in OUTPUTS.items():
-        write(root, address, make())
+    main((address, make()) for address, make in OUTPUTS.items())

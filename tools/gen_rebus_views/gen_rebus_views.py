@@ -1,71 +1,23 @@
 #!/usr/bin/env python3
 """Writes the view templates of the rebus picture collection and of the in-level video rewards.
 
-Run from anywhere: tools/gen_rebus_views/gen_rebus_views.py [asset root]. The output is reproducible.
+Run from anywhere: tools/gen_rebus_views/gen_rebus_views.py [ASSET_ROOT | --check]. The output is reproducible.
 """
-import json
 import os
 import sys
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewnodes  # noqa: E402
+from viewnodes import fill, image, label, main, node, rect, window_root  # noqa: E402
 
 
-def rect(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "anchoredPosition": list(pos),
-            "sizeDelta": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, r=None, components=None, children=None, active=True, template=None):
-    n = {"name": name}
-    if template:
-        n["template"] = template
-    n["rect"] = r or fill()
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, radius=None):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["shape"] = "RoundedRectangle"
-        c["cornerRadius"] = radius
-    return c
-
-
-def text(value, size=40, color="#FFFFFF", bold=True):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color,
-         "raycastTarget": False}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return c
-
-
-def label(name, value, pos, size, font=40, color="#FFFFFF", active=True):
-    return node(name, rect(pos=pos, size=size), [text(value, font, color)], active=active)
-
-
-def button(name, caption, pos, size, color="#3FAE49", font=48, children=None):
-    return node(name, rect(pos=pos, size=size), children=[
-        node("BtnPress", fill(), [image(color, raycast=True, radius=min(size) // 2 - 5),
-                                  {"type": "Button", "targetGraphic": ""}],
-             [label("Label", caption, (0, 0), (size[0] - 20, size[1] - 10), font)] + (children or []))])
+def button(name, caption, pos, size, color="#3FAE49", font=48):
+    return viewnodes.button(name, caption, pos, size, color, font, radius=min(size) // 2 - 5)
 
 
 def window(name, content_size, content_components, children):
-    return node(name, fill(), [{"type": "CanvasGroup", "alpha": 1},
-                               {"type": "Animator", "controller": "Common/Window.controller.json"}], [
-        node("Dim", fill(), [image("#000000CC", raycast=True)]),
+    return window_root(name, [
         node("Content", rect(size=content_size), [image("#2B2D5C", raycast=True, radius=40)] + content_components,
              children)])
 
@@ -190,21 +142,17 @@ def free_random_hint_dialog():
                      [label("Label", "Watch", (0, 0), (420, 120), 48)])])])])
 
 
-def write(address, data):
-    path = os.path.join(ROOT, address)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
+OUTPUTS = {
+    "Rebus/RebusItem.view.json": rebus_item,
+    "Rebus/RebusObject.view.json": rebus_object,
+    "Rebus/RebusDialog.view.json": rebus_dialog,
+    "Rebus/RebusDetailDialog.view.json": rebus_detail_dialog,
+    "Rebus/LevelRebusDialog.view.json": level_rebus_dialog,
+    "Rebus/RebusPreviewDialog.view.json": rebus_preview_dialog,
+    "Basic/RandomFreeRewardDialog.view.json": random_free_reward_dialog,
+    "Basic/PromoteVideoRewardDialog.view.json": promote_video_reward_dialog,
+    "ThemedPuzzle/FreeRandomHintDialog.view.json": free_random_hint_dialog,
+}
 
 if __name__ == "__main__":
-    write("Rebus/RebusItem.view.json", rebus_item())
-    write("Rebus/RebusObject.view.json", rebus_object())
-    write("Rebus/RebusDialog.view.json", rebus_dialog())
-    write("Rebus/RebusDetailDialog.view.json", rebus_detail_dialog())
-    write("Rebus/LevelRebusDialog.view.json", level_rebus_dialog())
-    write("Rebus/RebusPreviewDialog.view.json", rebus_preview_dialog())
-    write("Basic/RandomFreeRewardDialog.view.json", random_free_reward_dialog())
-    write("Basic/PromoteVideoRewardDialog.view.json", promote_video_reward_dialog())
-    write("ThemedPuzzle/FreeRandomHintDialog.view.json", free_random_hint_dialog())
+    main((address, make()) for address, make in OUTPUTS.items())

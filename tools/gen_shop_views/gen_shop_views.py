@@ -1,54 +1,14 @@
 #!/usr/bin/env python3
 """Writes the shop's and the bee shop's view templates and the bundle badge's animator.
 
-Run from the repository root: tools/gen_shop_views/gen_shop_views.py. The output is reproducible.
+Run from anywhere: tools/gen_shop_views/gen_shop_views.py [ASSET_ROOT | --check]. The output is reproducible.
 """
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "anchoredPosition": list(pos),
-            "sizeDelta": list(size)}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, r=None, components=None, children=None, active=True):
-    n = {"name": name, "rect": r or fill()}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#FFFFFF", sprite=None, raycast=False, radius=None):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if radius:
-        c["shape"] = "RoundedRectangle"
-        c["cornerRadius"] = radius
-    return c
-
-
-def text(value, size=40, color="#FFFFFF", bold=True):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color,
-         "raycastTarget": False}
-    if bold:
-        c["fontStyle"] = "Bold"
-    return c
-
-
-def label(name, value, pos, size, font=40, color="#FFFFFF", active=True):
-    return node(name, rect(pos=pos, size=size), [text(value, font, color)], active=active)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from viewnodes import fill, image, label, main, node, rect  # noqa: E402
 
 
 def buy_button(pos=(300, 0)):
@@ -228,19 +188,16 @@ def honey_bee_dialog():
                      [label("Label", "X", (0, 0), (90, 90), 50)])])])])
 
 
-def write(address, data):
-    path = os.path.join(ROOT, address)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
+OUTPUTS = {
+    "Shop/ShopDialog.view.json": shop_dialog,
+    "Shop/Deals_Item.view.json": deals_item,
+    "Shop/Shop500_Breakice_Item.view.json": breakice_item,
+    "Shop/Shop_Remove_Ads_Item.view.json": remove_ads_item,
+    "Shop/Shop_Super_Bee_Item.view.json": super_bee_item,
+    "Shop/Shop_Super_Started_Item.view.json": started_item,
+    "Shop/More_Two.controller.json": controller,
+    "Basic/HoneyBeeDialog.view.json": honey_bee_dialog,
+}
 
 if __name__ == "__main__":
-    write("Shop/ShopDialog.view.json", shop_dialog())
-    write("Shop/Deals_Item.view.json", deals_item())
-    write("Shop/Shop500_Breakice_Item.view.json", breakice_item())
-    write("Shop/Shop_Remove_Ads_Item.view.json", remove_ads_item())
-    write("Shop/Shop_Super_Bee_Item.view.json", super_bee_item())
-    write("Shop/Shop_Super_Started_Item.view.json", started_item())
-    write("Shop/More_Two.controller.json", controller())
-    write("Basic/HoneyBeeDialog.view.json", honey_bee_dialog())
+    main((address, make()) for address, make in OUTPUTS.items())

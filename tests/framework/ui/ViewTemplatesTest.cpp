@@ -33,6 +33,7 @@
 #include "services/PromoteVideoDialog.h"
 #include "services/SyncDataDialogUI.h"
 #include "framework/fly/MessageNotice.h"
+#include "board/HintCommNotice.h"
 #include "features/BackGiftDialog.h"
 #include "features/CommonRewardDialog.h"
 #include "features/DailySevenDaysRewardsUI.h"
@@ -45,6 +46,7 @@
 #include "features/RebusDialog.h"
 #include "features/SubsidyDialog.h"
 #include "board/ThemedPuzzleWordPanel.h"
+#include "board/ThemedPuzzleCBBeeDialog.h"
 #include "board/TryOtherWordGuide.h"
 #include "modes/DailyChallengeDialog.h"
 #include "modes/DailyCompleteDialog.h"
@@ -149,6 +151,7 @@ TEST_F(ViewTemplatesTest, AnimatorControllersHaveTheTriggersTheCodeSets) {
                     Case{"Daily/DailyMedal.controller.json", {"finished", "unfinished", "to_finished"}},
                     Case{"Daily/DailyBox.controller.json", {"open", "locked"}},
                     Case{"Setting/Switch.controller.json", {"OnToOff", "OffToOn"}},
+                    Case{"Basic/HintNotice.controller.json", {"down", "up"}},
                     Case{"Guide/Guide.controller.json", {"show", "hide"}},
 
                     Case{"ThemedPuzzle/PicBox.controller.json", {"appear", "disappear", "show", "hide"}},
@@ -224,13 +227,13 @@ using DeclaredWindows = WindowList<Framework::MsgBox, Game::LoginUI, MessageNoti
                                    Game::RandomFreeRewardDialog, Game::PromoteVideoRewardDialog,
                                    Game::FreeRandomHintDialog, DailyChallengeDialog, DailyCompleteDialog,
                                    DailyFailedDialog, DailyResultDialog, DailyResultWord, AboutStreakDialogUI,
-                                   ThemedPuzzleWordPanel, TryOtherWordGuide,
+                                   ThemedPuzzleWordPanel, TryOtherWordGuide, ThemedPuzzleCBBeeDialog,
                                    SyncDataDialogUI, DataUpdateDialog,
                                    DataUpdateFailDialog, LoginSuccessDialog, NewPlayerLoginSuccessDialog,
                                    LogoutConfirmDialog, DataUpdateConfirmDialog, AccountDeleteDialog, AchtungDialog,
-                                   AccountLoadDialog, AccountDeleteFailDialog, FirstShowWordGui, BeeInGameGui,
-                                   HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui, FirstShowDailyGui,
-                                   FirstWordGuide>;
+                                   AccountLoadDialog, AccountDeleteFailDialog, HintCommNotice, FirstShowWordGui,
+                                   BeeInGameGui, HintPropGui, ShopBtnGui, FirstShowHomeGui, FirstShowCityGui,
+                                   FirstShowDailyGui, FirstWordGuide>;
 
 TEST_F(ViewTemplatesTest, EveryPathAWindowDeclaresIsInItsShippedTemplate) { DeclaredWindows::ExpectAll(); }
 
