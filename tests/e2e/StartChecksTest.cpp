@@ -192,11 +192,9 @@ TEST_F(StartChecks, AnUnstartedLevelWithACoinWordAndNoBeesPlaysOnlyTheCoinWordsW
     Completed(1, {1, 2, 3, 4, 5});
     ItemMgr::SetItemCount(EItemType::Bee, 0);
     ASSERT_TRUE(Enter(6));
-    // The clue bar's picture box, as the clue display carries it.
-    auto* box = Controller()
-                    .GetEntity<BaseQuestionDisplay>()
-                    ->GetGameObject()
-                    ->AddComponent<ThemedPuzzleWordPicBox>();
+    // The clue bar's picture box.
+    auto* box = Controller().GetEntity<ThemedPuzzleWordPicBox>();
+    ASSERT_TRUE(box);
     ASSERT_TRUE(game->RunUntil([this] { return Stage() == EGameStage::UseingPreSkill; }, 10));
     EXPECT_FALSE(box->IsVisible());
     EXPECT_TRUE(Controller().IsClickBanned());
