@@ -6,7 +6,7 @@
 #include "board/BaseCell.h"
 #include "board/BaseGameManager.h"
 #include "board/BaseSkillManager.h"
-#include "board/SpecificCellHint.h"
+#include "board/RevealCellHint.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevel.h"

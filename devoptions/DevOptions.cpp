@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "board/GuideSystem.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -274,6 +275,8 @@ void DevOptions::ResetFirstLevelGuide() {
     if (DataMgr::localData) DataMgr::localData->GuideFirstEnter = false;
     DataMgr::SetGameCityId(1);
     DataMgr::CurrentCityLevelList().clear();
+    // The typing tutorial can open again.
+    if (auto* guides = Game::SystemManager::GuideSystem()) guides->curGuideType = EGuideType::None;
     DataMgr::Save();
 }
 

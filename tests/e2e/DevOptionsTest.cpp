@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/GuideSystem.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleScene.h"
 #include "devoptions/DevOptions.h"
@@ -253,6 +254,7 @@ TEST_F(DevOptionsTest, EachOptionActsThroughItsEffect) {
          [&] {
              DataMgr::SetGameCountryId(2);
              DataMgr::localData->GuideFirstEnter = true;
+             Game::SystemManager::GuideSystem()->curGuideType = EGuideType::GuideFirstEnter;
              p.Invoke("ResetFirstLevelGuide");
          },
          [&] {
@@ -260,6 +262,8 @@ TEST_F(DevOptionsTest, EachOptionActsThroughItsEffect) {
              EXPECT_EQ(DataMgr::GameCityId(), 1);
              EXPECT_EQ(DataMgr::GameCurLevelId(), 1);
              EXPECT_FALSE(DataMgr::localData->GuideFirstEnter.Value());
+             EXPECT_EQ(Game::SystemManager::GuideSystem()->curGuideType, EGuideType::None)
+                 << "the typing tutorial can open again";
          }},
         {"the ad test tool", [&] { p.Invoke("ShowADTool"); },
          [&] { EXPECT_EQ(harness.Fakes().ads->TestToolOpens, 1); }},

@@ -1,4 +1,4 @@
-#include "board/SpecificCellHint.h"
+#include "board/RevealCellHint.h"
 
 #include "board/BaseCell.h"
 #include "board/BaseCellManager.h"

@@ -1,4 +1,4 @@
-#include "board/SpecificWordHint.h"
+#include "board/SolveWordHint.h"
 
 #include "board/BaseCell.h"
 #include "board/BaseCellManager.h"
