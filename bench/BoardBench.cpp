@@ -30,7 +30,8 @@ std::shared_ptr<ThemedPuzzleLevel> ShippedLevel(const char* name) {
 // iteration builds the grid, the words, the numbers, the groups and the layout.
 void RunBoardBuild(benchmark::State& state, std::shared_ptr<ThemedPuzzleLevel> level) {
     Bench::Headless game;
-    if (!game.BootLevelScreen() || !level || !Framework::ResMgr::IsPreloaded("ThemedPuzzle/ThemedPuzzleCell")) {
+    if (!game.BootLevelScreen() || !level ||
+        !Framework::ResMgr::IsPreloaded("ThemedPuzzle/ThemedPuzzleCell")) {
         state.SkipWithError("the board's level or templates did not load");
         return;
     }
@@ -54,7 +55,9 @@ void RunBoardBuild(benchmark::State& state, std::shared_ptr<ThemedPuzzleLevel> l
 void BM_BoardBuildLargestShippedLevel(benchmark::State& state) { RunBoardBuild(state, ShippedLevel("40.txt")); }
 BENCHMARK(BM_BoardBuildLargestShippedLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BoardBuild20x20(benchmark::State& state) { RunBoardBuild(state, Bench::SyntheticLevel(20, 1000, "ABCDEFGHIJKLMNOPQRST")); }
+void BM_BoardBuild20x20(benchmark::State& state) {
+    RunBoardBuild(state, Bench::SyntheticLevel(20, 1000, "ABCDEFGHIJKLMNOPQRST"));
+}
 BENCHMARK(BM_BoardBuild20x20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
