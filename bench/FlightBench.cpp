@@ -11,29 +11,18 @@
 #include <typeindex>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "board/BaseCell.h"
-#include "board/BaseGameManager.h"
 #include "board/ThemedPuzzleCell.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
-#include "board/ThemedPuzzleLevel.h"
 #include "board/ThemedPuzzleNormalWord.h"
-#include "engine/assets/Assets.h"
-#include "engine/runtime/Clock.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/MainThread.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/screen/Screen.h"
-#include "engine/storage/PrefStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "framework/Main.h"
 #include "framework/ObjPoolMgr.h"
-#include "framework/ResMgr.h"
 
 namespace {
 std::atomic<bool> g_Counting{false};
@@ -72,36 +61,6 @@ constexpr int kBees = 3;
 // Frames with every letter still in the air: they land 1.5 s after the flight starts.
 constexpr int kFramesInFlight = 88;
 
-class BenchController : public ComponentBase<BenchController, BaseGameManager> {
-public:
-    GameMode CurGameMode() const override { return GameMode::Main; }
-};
-
-// 12 x 12: an across word on every other row and a down word on every other column.
-std::shared_ptr<ThemedPuzzleLevel> Level12() {
-    auto level = std::make_shared<ThemedPuzzleLevel>();
-    level->ID = 1001;
-    level->SizeRow = level->SizeCol = 12;
-    int id = 1;
-    for (int i = 0; i < 6; ++i) {
-        ThemedPuzzleQuestion across;
-        across.ID = id++;
-        across.Answer = "ABCDEFGHIJKL";
-        across.PosX = 1;
-        across.PosY = 2 * i + 1;
-        level->Questions.push_back(across);
-        ThemedPuzzleQuestion down = across;
-        down.ID = id++;
-        down.Type = WordType::Vertical;
-        down.PosX = 2 * i + 1;
-        down.PosY = 1;
-        down.VerticalWordGroup = i / 2 + 1;
-        down.WordIndexInVerticalGroup = i % 2 + 1;
-        level->Questions.push_back(down);
-    }
-    return level;
-}
-
 // Most frames carry no step of a flight: the median frame shows what every frame costs.
 double Median(std::vector<long> v) {
     if (v.empty()) return 0;
@@ -110,35 +69,18 @@ double Median(std::vector<long> v) {
 }
 
 struct Stage {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    BenchController* controller = nullptr;
+    Bench::Headless game;
+    Bench::BenchController* controller = nullptr;
     ThemedPuzzleCellManager* board = nullptr;
 
-    void Tick() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Tick() { game.Tick(); }
     bool Boot() {
         Log::SetEcho(false);
-        Time::SetClock(clock);
-        MainThread::MarkCurrent();
-        Prefs::Install(PrefStore::InMemory());
-        Screen::SetResolution(1080, 1920);
-        Game::RegisterGameComponents();
-        Assets::SetRoot(CLUEWAY_ASSET_ROOT);
-        Assets::SetLatencyFrames(0);
-        auto init = Assets::Initialize();
-        for (int i = 0; i < 120 && !init.IsDone(); ++i) Tick();
-        auto preload = Framework::ResMgr::PreLoad();
-        for (int i = 0; i < 120 && !preload.IsDone(); ++i) Tick();
-        GameObject* root = Assets::InstantiateNow("Start/Root");
-        GameObject* view = root ? Assets::InstantiateNow("ThemedPuzzle/ThemedPuzzleGameManager",
-                                                         root->GetTransform()->Find("UIRoot/SafeArea"))
-                                : nullptr;
-        if (!view) return false;
+        if (!game.BootLevelScreen()) return false;
+        GameObject* view = game.view;
         Object::Destroy(view->GetComponent<ThemedPuzzleGameManager>());
-        controller = view->AddComponent<BenchController>();
-        controller->SetLevel(Level12());
+        controller = view->AddComponent<Bench::BenchController>();
+        controller->SetLevel(Bench::SyntheticLevel(12, 1001, "ABCDEFGHIJKL"));
         board = view->GetComponentInChildren<ThemedPuzzleCellManager>();
         return board != nullptr;
     }
@@ -169,11 +111,7 @@ struct Stage {
     void Finish() {
         for (int i = 0; i < 300 && TweenManager::ActiveCount() > 0; ++i) Tick();
     }
-    void End() {
-        Scene::DestroyAll();
-        TweenManager::KillAll();
-        FrameLoop::Tick();
-    }
+    void End() { game.End(); }
 };
 
 void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {

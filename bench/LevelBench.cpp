@@ -5,76 +5,42 @@
 #include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "board/BaseCell.h"
-#include "board/BaseGameManager.h"
 #include "board/ThemedPuzzleCellManager.h"
 #include "board/ThemedPuzzleGameManager.h"
 #include "board/ThemedPuzzleLevel.h"
 #include "board/ThemedPuzzleLevelProgressData.h"
 #include "board/ThemedPuzzleNormalWord.h"
-#include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
-#include "engine/runtime/Clock.h"
-#include "engine/runtime/FrameLoop.h"
-#include "engine/runtime/MainThread.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Transform.h"
-#include "engine/screen/Screen.h"
-#include "engine/storage/PrefStore.h"
-#include "engine/tween/TweenManager.h"
-#include "framework/Main.h"
-#include "framework/ResMgr.h"
 
 namespace {
 
 using namespace Engine;
 
-class LevelBenchController : public ComponentBase<LevelBenchController, BaseGameManager> {
-public:
-    GameMode CurGameMode() const override { return GameMode::Main; }
-};
-
 // The whole level screen (board, clue bar, keyboard, banner) of the largest shipped level on a
 // manual clock, past its entry.
 struct LevelScreen {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    LevelBenchController* controller = nullptr;
+    Bench::Headless game;
+    Bench::BenchController* controller = nullptr;
     ThemedPuzzleCellManager* board = nullptr;
 
-    void Tick() {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    }
+    void Tick() { game.Tick(); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
 
     bool Start() {
-        Time::SetClock(clock);
-        MainThread::MarkCurrent();
-        Prefs::Install(PrefStore::InMemory());
-        Screen::SetResolution(1080, 1920);
-        Game::RegisterGameComponents();
-        Assets::SetRoot(CLUEWAY_ASSET_ROOT);
-        Assets::SetLatencyFrames(0);
-        auto init = Assets::Initialize();
-        for (int i = 0; i < 120 && !init.IsDone(); ++i) Tick();
-        auto preload = Framework::ResMgr::PreLoad();
-        for (int i = 0; i < 120 && !preload.IsDone(); ++i) Tick();
-        GameObject* root = Assets::InstantiateNow("Start/Root");
-        GameObject* view = root ? Assets::InstantiateNow("ThemedPuzzle/ThemedPuzzleGameManager",
-                                                         root->GetTransform()->Find("UIRoot/SafeArea"))
-                                : nullptr;
+        bool booted = game.BootLevelScreen();
+        GameObject* view = game.view;
         std::ifstream in(CLUEWAY_ASSET_ROOT "/Levels/40.txt");
         std::stringstream text;
         text << in.rdbuf();
-        if (!view || text.str().empty()) return false;
+        if (!booted || text.str().empty()) return false;
         auto level = std::make_shared<ThemedPuzzleLevel>(Json::parse(text.str()).get<ThemedPuzzleLevel>());
-        // The bench's controller stands in for the screen's, which needs the world.
         Object::Destroy(view->GetComponent<ThemedPuzzleGameManager>());
-        controller = view->AddComponent<LevelBenchController>();
+        controller = view->AddComponent<Bench::BenchController>();
         controller->SetLevel(level);
         controller->SetLevelProgress(std::make_shared<ThemedPuzzleLevelProgressData>());
         controller->Init();
@@ -100,11 +66,7 @@ struct LevelScreen {
         return false;
     }
 
-    ~LevelScreen() {
-        Scene::DestroyAll();
-        TweenManager::KillAll();
-        FrameLoop::Tick();
-    }
+    ~LevelScreen() { game.End(); }
 };
 
 void BM_LevelFrameIdle(benchmark::State& state) {

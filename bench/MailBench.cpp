@@ -3,19 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/assets/Assets.h"
-#include "engine/runtime/Clock.h"
-#include "engine/runtime/FrameLoop.h"
-#include "engine/runtime/MainThread.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/screen/Screen.h"
-#include "engine/storage/PrefStore.h"
-#include "engine/tween/TweenManager.h"
 #include "features/EmailDialog.h"
 #include "features/EmailSystem.h"
-#include "framework/Main.h"
 
 namespace {
 
@@ -24,26 +17,12 @@ using namespace Engine;
 // The mail box filled with 100 mails of two attachments each, headless: every row made, filled
 // and painted, the box's twelve pictures shared by all of them.
 void BM_MailBoxOf100Mails(benchmark::State& state) {
-    auto clock = std::make_shared<ManualClock>();
-    Time::SetClock(clock);
-    MainThread::MarkCurrent();
-    Prefs::Install(PrefStore::InMemory());
-    Screen::SetResolution(1080, 1920);
-    Game::RegisterGameComponents();
-    Assets::SetRoot(CLUEWAY_ASSET_ROOT);
-    Assets::SetLatencyFrames(0);
-    auto tick = [&] {
-        clock->Advance(1.0 / 60);
-        FrameLoop::Tick();
-    };
-    auto init = Assets::Initialize();
-    for (int i = 0; i < 120 && !init.IsDone(); ++i) tick();
-    GameObject* root = Assets::InstantiateNow("Start/Root");
-    Transform* parent = root ? root->GetTransform()->Find("UIRoot/SafeArea") : nullptr;
-    if (!parent) {
+    Bench::Headless game;
+    if (!game.BootRoot()) {
         state.SkipWithError("the root view did not load");
         return;
     }
+    Transform* parent = game.safeArea;
     auto list = std::make_shared<EmailList>();
     list->my = EmailVec{};
     list->publics = EmailVec{};
@@ -66,7 +45,7 @@ void BM_MailBoxOf100Mails(benchmark::State& state) {
         state.ResumeTiming();
         box->AttachView(view);
         box->OnCreatedAsync({});
-        for (int i = 0; i < 10 && !box->RowsReady(); ++i) tick();
+        for (int i = 0; i < 10 && !box->RowsReady(); ++i) game.Tick();
         if (!box->RowsReady()) state.SkipWithError("the rows were not made");
         benchmark::DoNotOptimize(box->playerDisplayEmail().size());
         state.PauseTiming();
@@ -77,9 +56,7 @@ void BM_MailBoxOf100Mails(benchmark::State& state) {
         state.ResumeTiming();
     }
     EmailSystem::Instance().emailList = nullptr;
-    Scene::DestroyAll();
-    TweenManager::KillAll();
-    FrameLoop::Tick();
+    game.End();
 }
 BENCHMARK(BM_MailBoxOf100Mails)->Unit(benchmark::kMillisecond);
 
