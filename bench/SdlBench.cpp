@@ -110,11 +110,16 @@ void Frame() {
     FrameLoop::Tick();
 }
 
+// Other benchmarks of the process install clocks of their own: the game's frames here run on this
+// file's clock, or its waits never end.
+void UseOwnClock() { Time::SetClock(Get().clock); }
+
 // One whole frame at the default window size: events, the UI walk and the software drawing of
 // every node.
 void BM_SdlFrame2000Nodes(benchmark::State& state) {
     auto& sh = Get();
     if (!sh.backend) return state.SkipWithError(sh.error.c_str());
+    UseOwnClock();
     GameObject* screen = BuildScreen();
     Frame();
     sh.backend->DrawFrame();  // text runs and shape textures are made once, as in the game
@@ -142,10 +147,13 @@ const LoginBoot& BootToLogin() {
         LoginBoot b;
         auto& sh = Get();
         if (!sh.backend) return b;
+        UseOwnClock();
         std::string folder = (std::filesystem::temp_directory_path() / "clueway-bench-XXXXXX").string();
         if (!::mkdtemp(folder.data())) return b;
         if (auto prefs = PrefStore::OpenFile(folder + "/prefs.db")) Prefs::Install(std::move(prefs));
         Prefs::Get().SetInt("LocalData.GuideFirstHome", 1);
+        // A player record another benchmark of the process made outlives its preference store.
+        if (Framework::DataMgr::localData) Framework::DataMgr::localData->GuideFirstHome = true;
         Assets::SetRoot(CLUEWAY_ASSET_ROOT);
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Changed);
         Framework::AppPaths::SetPersistentDataPath(folder);
@@ -178,7 +186,10 @@ const LoginBoot& BootToLogin() {
 // The game's views take part only in the benchmark that measures them: the other benchmarks of
 // the process tick and draw their own scenes.
 struct ShownGame {
-    ShownGame() { Show(true); }
+    ShownGame() {
+        UseOwnClock();
+        Show(true);
+    }
     ~ShownGame() {
         Show(false);
         Get().backend->SetDrawWhen(Sdl::DrawWhen::Captured);
@@ -226,6 +237,7 @@ BENCHMARK(BM_SdlFrameLoginUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 bool HomeWithRewardFlights() {
     static bool ok = [] {
         if (!BootToLogin().ok) return false;
+        UseOwnClock();
         // The home popups would open the sign-in board over the dialog.
         Framework::DataMgr::localData->DailySignRefreshed = false;
         Framework::SceneMgr::ChangeScene<HomeScene>(LoadingType::None).Forget();
