@@ -29,6 +29,8 @@ TEST(CityCut, NoProductCodeOpensTheSwitchedOffWindows) {
             if (ext != ".cpp" && ext != ".h") continue;
             ++scanned;
             std::string stem = entry.path().stem().string();
+            // The generated list of asset addresses names every template; it opens nothing.
+            if (stem == "ViewConst") continue;
             std::string text = Read(entry.path());
             // Include lines name files, not types.
             text = std::regex_replace(text, std::regex("#include[^\\n]*"), "");
