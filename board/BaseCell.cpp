@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/ItemMgr.h"
+#include "framework/ObjPoolMgr.h"
 #include "framework/ResMgr.h"
 #include "framework/TimersManager.h"
 #include "framework/fly/CommonFlyTools.h"
@@ -406,7 +407,38 @@ Engine::GameObject* TimedEffect(const std::shared_ptr<Engine::ViewTemplate>& eff
 }
 }  // namespace
 
-void BaseCell::ShowTrailEffect() { TimedEffect(EffectTemplate_Trail, GetTransform(), 3); }
+namespace {
+// Trails are taken from the view pool and parked again once their time is up: a letter's take-off
+// makes no view. One template address is pooled, the first one asked for; another one is made and
+// destroyed.
+struct PooledTrailEffect {};
+}  // namespace
+
+void BaseCell::ShowTrailEffect() {
+    static std::string pooled;
+    const auto& effect = EffectTemplate_Trail;
+    auto* parent = GetTransform();
+    if (!effect || !parent) return;
+    if (pooled.empty()) pooled = effect->Address();
+    if (effect->Address() != pooled) {
+        TimedEffect(effect, parent, 3);
+        return;
+    }
+    const Engine::GameObject& root = effect->Root();
+    auto* fx = Framework::ObjPoolMgr::Alloc<PooledTrailEffect>(root, parent);
+    if (!fx) return;
+    auto* t = fx->GetTransform();
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalPosition({0, 0, 0});
+    // A parked trail comes back as a new one would be: unturned, its particles from their start.
+    t->SetLocalEulerAngles(root.GetTransform()->LocalEulerAngles());
+    if (auto* particles = fx->GetComponentInChildren<Engine::ParticleSystem>(true))
+        if (particles->PlayOnAwake() && particles->GetGameObject()->ActiveInHierarchy()) particles->Play();
+    Engine::Ref<Engine::GameObject> ref(fx);
+    Engine::Tweens::MakeSequence().InsertCallback(3, [ref] {
+        if (auto* obj = ref.Get()) Framework::ObjPoolMgr::Back<PooledTrailEffect>(obj);
+    });
+}
 
 void BaseCell::ShowFlyMarkEffect(Engine::Transform* parent) {
     if (auto* fx = TimedEffect(EffectTemplate_FlyMark, parent, 5))

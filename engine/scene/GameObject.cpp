@@ -1,6 +1,8 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/RectTransform.h"
@@ -85,10 +87,43 @@ void GameObject::CollectSubtree(std::vector<Ref<GameObject>>& out) {
     for (auto& c : m_Children) c->CollectSubtree(out);
 }
 
-void GameObject::Reconcile() {
+namespace {
+// The lists a reconcile walks, kept between calls so that showing or hiding a view allocates
+// nothing once they are big enough; one pair per nesting level, since OnEnable and OnDisable may
+// reconcile again. Main thread only, as the scene is.
+struct ReconcileLists {
     std::vector<Ref<GameObject>> nodes;
-    CollectSubtree(nodes);
     std::vector<Ref<Component>> comps;
+};
+std::vector<std::unique_ptr<ReconcileLists>> s_ReconcileLists;
+size_t s_ReconcileDepth = 0;
+
+// Lends the lists of the current level and hands them back empty (the references let go).
+class ReconcileScratch {
+public:
+    ReconcileScratch() {
+        if (s_ReconcileLists.size() <= s_ReconcileDepth) s_ReconcileLists.push_back(std::make_unique<ReconcileLists>());
+        m_Lists = s_ReconcileLists[s_ReconcileDepth++].get();
+    }
+    ~ReconcileScratch() {
+        m_Lists->nodes.clear();
+        m_Lists->comps.clear();
+        --s_ReconcileDepth;
+    }
+    ReconcileScratch(const ReconcileScratch&) = delete;
+    ReconcileScratch& operator=(const ReconcileScratch&) = delete;
+    ReconcileLists& operator*() const { return *m_Lists; }
+
+private:
+    ReconcileLists* m_Lists;
+};
+}  // namespace
+
+void GameObject::Reconcile() {
+    ReconcileScratch scratch;
+    auto& nodes = (*scratch).nodes;
+    auto& comps = (*scratch).comps;
+    CollectSubtree(nodes);
     for (auto& ref : nodes) {
         GameObject* go = ref.Get();
         if (!go) continue;

@@ -10,6 +10,7 @@
 #include "framework/ItemMgr.h"
 #include "framework/LocalData.h"
 #include "framework/ObjPoolMgr.h"
+#include "engine/anim/ParticleSystem.h"
 
 namespace {
 
@@ -114,6 +115,51 @@ TEST_F(Rewards, ACountOfZeroEndsAtOnceAndARepeatedFlightReusesItsCopies) {
     h.RunFor(1.9);
     EXPECT_TRUE(ended);
     EXPECT_EQ(Parked(), 2u) << "and no new view was made";
+}
+
+// The trail effects parked in the view pool.
+std::vector<Engine::GameObject*> ParkedTrails() {
+    std::vector<Engine::GameObject*> out;
+    auto* pool = Framework::ObjPoolMgr::root();
+    for (size_t i = 0; i < pool->ChildCount(); ++i)
+        if (auto* go = pool->GetChild(i)->GetGameObject(); go->Name().rfind("FX_Trail", 0) == 0) out.push_back(go);
+    return out;
+}
+
+TEST_F(Rewards, ARepeatedFlightTakesItsTrailsFromThePoolAndShowsThemAfresh) {
+    BaseCellManager::WordList words{W("PEA")};
+    grid->perWord = 2;
+    bool ended = false;
+    grid->StartRoutine(AwaitHint(grid, &words, &ended));
+    h.RunFor(3.2);
+    ASSERT_TRUE(ended);
+    auto parked = ParkedTrails();
+    ASSERT_EQ(parked.size(), 2u) << "each trail is parked once its 3 s are up";
+    std::vector<Engine::Ref<Engine::GameObject>> trails(parked.begin(), parked.end());
+    for (auto* fx : parked) EXPECT_EQ(fx->GetTransform()->LocalScale().x, 0.f);
+
+    ended = false;
+    grid->StartRoutine(AwaitHint(grid, &words, &ended));
+    h.RunFor(0.1);
+    h.Step(1);
+    EXPECT_TRUE(ParkedTrails().empty()) << "the take-off took both parked trails";
+    for (auto& ref : trails) {
+        auto* fx = ref.Get();
+        ASSERT_TRUE(fx);
+        auto* t = fx->GetTransform();
+        auto* copy = t->Parent() ? t->Parent()->GetGameObject()->GetComponent<BaseCell>() : nullptr;
+        ASSERT_TRUE(copy) << "under a flying copy";
+        EXPECT_TRUE(copy->FlyToCell.Get());
+        EXPECT_EQ(t->LocalScale().x, 1.f);
+        EXPECT_EQ(t->LocalPosition().x, 0.f);
+        EXPECT_EQ(t->LocalPosition().y, 0.f);
+        auto* particles = fx->GetComponentInChildren<Engine::ParticleSystem>(true);
+        ASSERT_TRUE(particles);
+        EXPECT_TRUE(particles->IsPlaying());
+        EXPECT_LT(particles->Time(), 0.1f) << "its particles start again";
+    }
+    h.RunFor(3.2);
+    EXPECT_EQ(ParkedTrails().size(), 2u) << "no new trail was made";
 }
 
 TEST_F(Rewards, RewardCellsAreReservedWithEveryWordStoredAndLandWhenFlown) {
