@@ -25,6 +25,7 @@
 #include "framework/SystemManager.h"
 #include "framework/UIMgr.h"
 #include "modes/ThemedPuzzleSystem.h"
+#include "support/FirstLevelTest.h"
 #include "support/GameHarness.h"
 #include "support/LevelDriver.h"
 #include "support/RowCollector.h"
@@ -70,18 +71,14 @@ MailLink ReadMailLink(const std::string& link) {
 constexpr const char* kPanel = "FeedBackDialog/FeedBackPanel/Content";
 constexpr const char* kFirstReason = "The clue does not fit the answer";
 
-class HelpAndReport : public ::testing::Test {
+class HelpAndReport : public FirstLevelTest {
 protected:
     void SetUp() override {
         collector = std::make_unique<RowCollector>(HttpTestServer::Handler{}, RowCollector::Options{.tls = true});
-        game = std::make_unique<GameHarness>();
-        ASSERT_TRUE(game->BootGame());
-        level = std::make_unique<LevelDriver>(*game);
-        ASSERT_TRUE(level->WaitForPlay()) << game->Tree();
+        FirstLevelTest::SetUp();
     }
     void TearDown() override {
-        level.reset();
-        game.reset();
+        FirstLevelTest::TearDown();
         collector.reset();
     }
 
@@ -119,8 +116,6 @@ protected:
     }
 
     std::unique_ptr<RowCollector> collector;
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<LevelDriver> level;
 };
 
 TEST_F(HelpAndReport, AReportMailsTheWordIssueAddressWithTheWholeClueAndIsRecorded) {
