@@ -114,23 +114,14 @@ struct Stage {
     void End() { game.End(); }
 };
 
-void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
-    Stage stage;
-    if (!stage.Boot()) {
-        state.SkipWithError("the level screen did not load");
-        return;
-    }
-    stage.Rebuild();
-    stage.StartFlights();  // warms the copy pool and the bee template
-    stage.Finish();
-    long frames = 0, allocations = 0, cellViewsMade = 0;
+// One frame of the stage a benchmark iteration, its heap allocations counted; every
+// kFramesInFlight frames the moves end and restart() sets them off again, outside the timing.
+template <class Restart>
+void CountFrames(benchmark::State& state, Stage& stage, Restart restart) {
+    long frames = 0, allocations = 0;
     std::vector<long> perFrame;
     perFrame.reserve(1 << 16);
     int inFlight = kFramesInFlight;
-    stage.Rebuild();
-    size_t parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
-    stage.StartFlights();
-    cellViewsMade += long(kLetters) - long(parked - Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell))));
     for (auto _ : state) {
         g_Allocations = 0;
         g_Counting = true;
@@ -142,15 +133,32 @@ void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
         if (--inFlight > 0) continue;
         state.PauseTiming();
         stage.Finish();
-        stage.Rebuild();
-        parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
-        stage.StartFlights();
-        cellViewsMade += long(kLetters) - long(parked - Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell))));
+        restart();
         inFlight = kFramesInFlight;
         state.ResumeTiming();
     }
     state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
     state.counters["allocs in the median frame"] = Median(perFrame);
+}
+
+void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {
+    Stage stage;
+    if (!stage.Boot()) {
+        state.SkipWithError("the level screen did not load");
+        return;
+    }
+    stage.Rebuild();
+    stage.StartFlights();  // warms the copy pool and the bee template
+    stage.Finish();
+    long cellViewsMade = 0;
+    auto startFlights = [&] {
+        stage.Rebuild();
+        size_t parked = Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell)));
+        stage.StartFlights();
+        cellViewsMade += long(kLetters) - long(parked - Framework::ObjPoolMgr::ParkedCount(std::type_index(typeid(BaseCell))));
+    };
+    startFlights();
+    CountFrames(state, stage, startFlights);
     state.counters["cell views made by repeated flights"] = double(cellViewsMade);
     stage.End();
 }
@@ -173,28 +181,8 @@ void BM_FrameWith15PlainTweens(benchmark::State& state) {
             Tweens::Move(m->GetTransform(), {300, 300, 0}, 1.5f).SetEase(Ease::OutCubic);
         }
     };
-    long frames = 0, allocations = 0;
-    std::vector<long> perFrame;
-    perFrame.reserve(1 << 16);
-    int inFlight = kFramesInFlight;
     start();
-    for (auto _ : state) {
-        g_Allocations = 0;
-        g_Counting = true;
-        stage.Tick();
-        g_Counting = false;
-        allocations += g_Allocations;
-        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(g_Allocations);
-        ++frames;
-        if (--inFlight > 0) continue;
-        state.PauseTiming();
-        stage.Finish();
-        start();
-        inFlight = kFramesInFlight;
-        state.ResumeTiming();
-    }
-    state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
-    state.counters["allocs in the median frame"] = Median(perFrame);
+    CountFrames(state, stage, start);
     stage.End();
 }
 BENCHMARK(BM_FrameWith15PlainTweens)->Unit(benchmark::kMicrosecond);
