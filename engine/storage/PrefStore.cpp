@@ -1,412 +1,342 @@
 #include "engine/storage/PrefStore.h"
 
-#include <sqlite3.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include <cmath>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <exception>
-#include <limits>
+#include <filesystem>
 #include <optional>
-#include <map>
-#include <mutex>
-#include <variant>
-#include <vector>
+#include <thread>
 
 #include "engine/runtime/Log.h"
-#include "engine/storage/WalCheckpointer.h"
+#include "engine/storage/CachedPrefStore.h"
+#include "engine/storage/PrefDatabase.h"
 
 namespace Engine {
 namespace {
 
-// The value kinds as stored in the file's type column; never renumber.
-enum class ValueType : int { Int = 1, Float = 2, String = 3 };
-
-// ---------------------------------------------------------------------------------------------
 // In-memory store (tests, and the default until the application installs its file).
-
-class MemoryPrefStore final : public PrefStore {
-public:
-    void SetInt(std::string_view key, int value) override { Put(key, value); }
-    void SetFloat(std::string_view key, float value) override { Put(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { Put(key, std::string(value)); }
-
-    int GetInt(std::string_view key, int defaultValue) const override { return Read<int>(key, defaultValue); }
-    float GetFloat(std::string_view key, float defaultValue) const override {
-        return Read<float>(key, defaultValue);
-    }
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        return Read<std::string>(key, std::string(defaultValue));
-    }
-    bool HasKey(std::string_view key) const override {
-        std::lock_guard lock(m_Mutex);
-        return m_Values.find(key) != m_Values.end();
-    }
-    void DeleteKey(std::string_view key) override {
-        std::lock_guard lock(m_Mutex);
-        if (auto it = m_Values.find(key); it != m_Values.end()) m_Values.erase(it);
-    }
-    PrefType TypeOf(std::string_view key) const override {
-        std::lock_guard lock(m_Mutex);
-        auto it = m_Values.find(key);
-        if (it == m_Values.end()) return PrefType::None;
-        static constexpr PrefType kinds[] = {PrefType::Int, PrefType::Float, PrefType::String};
-        return kinds[it->second.index()];
-    }
-    bool CopyKey(std::string_view from, std::string_view to) override {
-        std::lock_guard lock(m_Mutex);
-        auto it = m_Values.find(from);
-        if (it == m_Values.end()) return false;
-        Value copy = it->second;
-        if (auto target = m_Values.find(to); target != m_Values.end())
-            target->second = std::move(copy);
-        else
-            m_Values.emplace(std::string(to), std::move(copy));
-        return true;
-    }
-    void DeleteAll() override {
-        std::lock_guard lock(m_Mutex);
-        m_Values.clear();
-    }
-
-    // Each open group keeps the values as they were when it began.
-    void BeginGroup() override {
-        std::lock_guard lock(m_Mutex);
-        m_Groups.push_back(m_Values);
-    }
-    void EndGroup(bool commit) override {
-        std::lock_guard lock(m_Mutex);
-        if (m_Groups.empty()) return;
-        if (!commit) m_Values = std::move(m_Groups.back());
-        m_Groups.pop_back();
-    }
-    int GroupDepth() const override {
-        std::lock_guard lock(m_Mutex);
-        return int(m_Groups.size());
-    }
-
-private:
-    using Value = std::variant<int, float, std::string>;
-    using Map = std::map<std::string, Value, std::less<>>;
-
-    void Put(std::string_view key, Value value) {
-        std::lock_guard lock(m_Mutex);
-        if (auto it = m_Values.find(key); it != m_Values.end())
-            it->second = std::move(value);
-        else
-            m_Values.emplace(std::string(key), std::move(value));
-    }
-    template <class T>
-    T Read(std::string_view key, T defaultValue) const {
-        std::lock_guard lock(m_Mutex);
-        auto it = m_Values.find(key);
-        if (it == m_Values.end()) return defaultValue;
-        if (auto* v = std::get_if<T>(&it->second)) return *v;
-        return defaultValue;
-    }
-
-    mutable std::mutex m_Mutex;
-    Map m_Values;
-    std::vector<Map> m_Groups;
+class MemoryPrefStore final : public CachedPrefStore {
+protected:
+    bool Persist(std::span<const PrefWrite>) override { return true; }
 };
 
 // ---------------------------------------------------------------------------------------------
-// SQLite file store.
+// File store. Every row lives in memory; a write is made lasting by appending one record to a
+// write log beside the database with a single write(2): once the call returns, the record is in
+// the kernel's page cache and no kill of the process can lose it. A worker thread with its own
+// connection later switches the store to a fresh log, applies the old one to the database in a
+// transaction committed durably, and only then deletes it. So the game's thread never waits for
+// SQLite or for the disk; the next open replays whatever logs a crash left, oldest first.
 
-// A prepared statement that is reset and unbound when the scope ends, so the next use starts clean.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* s) : m_Stmt(s) {}
-    ~StatementUse() {
-        sqlite3_reset(m_Stmt);
-        sqlite3_clear_bindings(m_Stmt);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-    sqlite3_stmt* operator*() const { return m_Stmt; }
-
-private:
-    sqlite3_stmt* m_Stmt;
+// A log file being written, or waiting to be applied.
+struct LogFile {
+    std::uint64_t generation = 0;
+    std::string path;
+    int fd = -1;
+    std::size_t bytes = 0;
 };
 
-class SqlitePrefStore final : public PrefStore {
+std::string Reason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// A new, empty log of this generation (or the next free one).
+std::optional<LogFile> CreateLog(const std::string& dbPath, std::uint64_t& generation, std::string& error) {
+    for (int attempt = 0; attempt < 16; ++attempt, ++generation) {
+        LogFile log{generation, WriteLog::FileName(dbPath, generation)};
+        log.fd = ::open(log.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+        if (log.fd < 0 && errno == EEXIST) continue;
+        if (log.fd < 0 || !WriteAll(log.fd, WriteLog::kHeader)) {
+            error = "cannot create its write log '" + log.path + "': " + Reason();
+            if (log.fd >= 0) {
+                ::close(log.fd);
+                ::unlink(log.path.c_str());
+            }
+            return std::nullopt;
+        }
+        log.bytes = WriteLog::kHeader.size();
+        ++generation;
+        return log;
+    }
+    error = "cannot create its write log: every name tried is taken";
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The records of a log, or null when it cannot be read at all (logged). A damaged tail (a record
+// torn by a power cut) is logged and left out.
+std::optional<std::vector<std::vector<PrefWrite>>> ReadLog(const std::string& path) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        Log::Error("PrefStore: cannot read the write log '" + path + "': " + Reason() + "; it is kept");
+        return std::nullopt;
+    }
+    auto contents = WriteLog::Parse(*bytes);
+    if (contents.badHeader) {
+        Log::Error("PrefStore: '" + path + "' is not a write log of this game; it is kept");
+        return std::nullopt;
+    }
+    if (contents.damagedBytes)
+        Log::Warning("PrefStore: the write log '" + path + "' ends in " + std::to_string(contents.damagedBytes) +
+                     " damaged bytes (a write cut short); the " + std::to_string(contents.records.size()) +
+                     " whole records before them are used");
+    return std::move(contents.records);
+}
+
+// Makes the folder's entries (a database file just created) survive a power cut, so that a log
+// is never found without the database it belongs to.
+void SyncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+class SqlitePrefStore final : public CachedPrefStore {
 public:
     static std::unique_ptr<PrefStore> Open(const std::string& path) {
-        sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-        if (rc != SQLITE_OK) {
-            Fail(path, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-            sqlite3_close(db);
-            return nullptr;
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return Fail(path, "it is a folder");
+        // One store a file: two would each replay and delete the other's logs.
+        const std::string lockPath = path + "-lock";
+        const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lockFd < 0) return Fail(path, "cannot create '" + lockPath + "': " + Reason());
+        if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+            const std::string why = errno == EWOULDBLOCK ? "another store has it open (is the game already running?)"
+                                                         : "cannot lock '" + lockPath + "': " + Reason();
+            ::close(lockFd);
+            return Fail(path, why);
         }
-        auto store = std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(db));
-        // SQLite falls back to read-only on a write-protected file; every later write would fail.
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            Fail(path, "the file is read-only");
-            return nullptr;
+        auto fail = [&](const std::string& why) {
+            ::close(lockFd);
+            return Fail(path, why);
+        };
+
+        const bool existed = std::filesystem::exists(path, ec);
+        std::string error;
+        auto db = PrefDatabase::Open(path, error);
+        if (!db) return fail(error);
+        if (!existed) SyncFolder(path);
+        auto rows = db->LoadRows();
+        if (!rows) return fail("its rows cannot be read");
+
+        auto found = WriteLog::FindAll(path);
+        std::uint64_t generation = found.empty() ? 1 : found.back().generation + 1;
+        if (!existed && !found.empty()) {
+            // The database was removed (a reset): its logs must not bring it back.
+            for (auto& log : found) std::filesystem::rename(log.path, log.path + ".orphaned", ec);
+            Log::Warning("PrefStore: '" + path + "' was missing; the write logs left beside it are set aside as '" +
+                         found.front().path + ".orphaned' and the like");
+            found.clear();
         }
-        if (!store->Prepare()) {
-            Fail(path, sqlite3_errmsg(db));
-            return nullptr;
+        // Oldest first, into memory; the database gets them below. A log that cannot be read stops
+        // the replay: it and every later log stay on disk untouched for a later open.
+        std::deque<LogFile> replayed;
+        bool keepLogs = false;
+        for (auto& log : found) {
+            auto records = ReadLog(log.path);
+            if (!records) {
+                Log::Error("PrefStore: the write logs of '" + path + "' from '" + log.path +
+                           "' on are kept unreplayed; move the unreadable one away to use the later ones");
+                keepLogs = true;
+                break;
+            }
+            for (auto& record : *records)
+                for (auto& write : record) Apply(*rows, write);
+            replayed.push_back({log.generation, log.path});
         }
-        store->StartCheckpoints(path);
+
+        auto active = CreateLog(path, generation, error);
+        if (!active) return fail(error);
+        auto store = std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, lockFd, std::move(db), std::move(*rows)));
+        store->m_Active = std::move(*active);
+        store->m_NextGeneration = generation;
+        store->m_KeepLogs = keepLogs;
+        store->m_Frozen = std::move(replayed);
+        store->ApplyFrozen();
+        store->m_Worker = std::thread([s = store.get()] { s->Work(); });
         return store;
     }
 
     ~SqlitePrefStore() override {
-        // Before the writer closes: its close then copies the rest of the log and removes it.
-        m_Checkpoints.reset();
-        for (auto* s : {m_Upsert, m_Select, m_Exists, m_Delete, m_DeleteAll, m_Copy}) sqlite3_finalize(s);
-        sqlite3_close(m_Db);
-    }
-
-    void SetInt(std::string_view key, int value) override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Upsert);
-        if (!BindKey(*use, key)) return;
-        sqlite3_bind_int(*use, 2, int(ValueType::Int));
-        sqlite3_bind_int(*use, 3, value);
-        Step(*use, "write", key);
-    }
-    void SetFloat(std::string_view key, float value) override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Upsert);
-        if (!BindKey(*use, key)) return;
-        sqlite3_bind_int(*use, 2, int(ValueType::Float));
-        // A float widens to a double exactly, so it reads back bit for bit.
-        sqlite3_bind_double(*use, 3, double(value));
-        Step(*use, "write", key);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Upsert);
-        if (!BindKey(*use, key)) return;
-        sqlite3_bind_int(*use, 2, int(ValueType::String));
-        // Bound with its length: text may hold any bytes, NULs included.
-        sqlite3_bind_text64(*use, 3, value.data(), sqlite3_uint64(value.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        Step(*use, "write", key);
-    }
-
-    int GetInt(std::string_view key, int defaultValue) const override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Select);
-        if (!SelectRow(*use, key, ValueType::Int)) return defaultValue;
-        return sqlite3_column_int(*use, 1);
-    }
-    float GetFloat(std::string_view key, float defaultValue) const override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Select);
-        if (!SelectRow(*use, key, ValueType::Float)) return defaultValue;
-        return float(sqlite3_column_double(*use, 1));
-    }
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Select);
-        if (!SelectRow(*use, key, ValueType::String)) return std::string(defaultValue);
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*use, 1));
-        int size = sqlite3_column_bytes(*use, 1);
-        return text ? std::string(text, size_t(size)) : std::string();
-    }
-    bool HasKey(std::string_view key) const override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Exists);
-        if (!BindKey(*use, key)) return false;
-        return Step(*use, "read", key) == SQLITE_ROW;
-    }
-    void DeleteKey(std::string_view key) override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Delete);
-        if (!BindKey(*use, key)) return;
-        Step(*use, "delete", key);
-    }
-    PrefType TypeOf(std::string_view key) const override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Select);
-        if (!BindKey(*use, key) || Step(*use, "read", key) != SQLITE_ROW) return PrefType::None;
-        switch (RowType(*use).value_or(ValueType(0))) {
-            case ValueType::Int: return PrefType::Int;
-            case ValueType::Float: return PrefType::Float;
-            case ValueType::String: return PrefType::String;
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stop = true;
         }
-        return PrefType::Other;
+        m_Wake.notify_one();
+        if (m_Worker.joinable()) m_Worker.join();
+        // Only this thread is left: what the last log holds goes into the database now.
+        ::close(m_Active.fd);
+        m_Active.fd = -1;
+        m_Frozen.push_back(std::move(m_Active));
+        if (m_Spare) {
+            ::close(m_Spare->fd);
+            ::unlink(m_Spare->path.c_str());
+        }
+        ApplyFrozen();
+        m_Db.reset();
+        ::close(m_LockFd);
     }
-    bool CopyKey(std::string_view from, std::string_view to) override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_Copy);
-        if (!BindKey(*use, from)) return false;
-        if (sqlite3_bind_text64(*use, 2, to.data(), sqlite3_uint64(to.size()), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
+
+protected:
+    bool Persist(std::span<const PrefWrite> writes) override {
+        const std::string record = WriteLog::Encode(writes);
+        if (record.empty()) {
+            Log::Error("PrefStore: a write of '" + writes.front().key + "' is over the limit of " +
+                       std::to_string(WriteLog::kMaxRecordBytes >> 20) + " MB and is not stored; store less");
             return false;
-        if (Step(*use, "copy", from) != SQLITE_DONE) return false;
-        return sqlite3_changes(m_Db) > 0;
-    }
-    void DeleteAll() override {
-        std::lock_guard lock(m_Mutex);
-        StatementUse use(m_DeleteAll);
-        Step(*use, "delete all", "");
-    }
-
-    // The outermost group is a transaction taken with the write lock at once (so its first write
-    // cannot fail on a busy file halfway through); inner groups are savepoints inside it.
-    void BeginGroup() override {
-        std::lock_guard lock(m_Mutex);
-        const int depth = int(m_GroupOpen.size());
-        bool open = false;
-        if (depth == 0)
-            open = Exec("BEGIN IMMEDIATE", "begin a write group");
-        else if (m_GroupOpen.front())
-            open = Exec(SavepointSql("SAVEPOINT", depth), "begin an inner write group");
-        // A group that could not begin still counts, so its end pairs up; its writes are then
-        // written one by one as outside a group.
-        m_GroupOpen.push_back(open);
-    }
-    void EndGroup(bool commit) override {
-        std::lock_guard lock(m_Mutex);
-        if (m_GroupOpen.empty()) return;
-        const bool open = m_GroupOpen.back();
-        m_GroupOpen.pop_back();
-        if (!open) return;
-        const int depth = int(m_GroupOpen.size());
-        if (depth == 0) {
-            if (commit && Exec("COMMIT", "commit a write group")) return;
-            // A failed commit leaves the transaction open: roll it back so later writes are not
-            // held in it.
-            if (!sqlite3_get_autocommit(m_Db)) Exec("ROLLBACK", "roll back a write group");
-            return;
         }
-        if (!commit) Exec(SavepointSql("ROLLBACK TO", depth), "roll back an inner write group");
-        Exec(SavepointSql("RELEASE", depth), "end an inner write group");
-    }
-    int GroupDepth() const override {
-        std::lock_guard lock(m_Mutex);
-        return int(m_GroupOpen.size());
+        if (m_ActiveTorn) {
+            Log::Error("PrefStore: the write log cannot be written; the write of '" + writes.front().key + "' is not stored");
+            return false;
+        }
+        if (!WriteAll(m_Active.fd, record)) {
+            const std::string why = Reason();
+            // Take back a partial record, or every record after it would be unreadable.
+            if (::ftruncate(m_Active.fd, off_t(m_Active.bytes)) != 0) {
+                m_ActiveTorn = true;
+                m_Wake.notify_one();
+            }
+            Log::Error("PrefStore: the write of '" + writes.front().key + "' is not stored: " + why);
+            return false;
+        }
+        m_Active.bytes += record.size();
+        if (!m_Pending || (m_Active.bytes - record.size() < kSwitchBytes && m_Active.bytes >= kSwitchBytes)) {
+            m_Pending = true;
+            m_Wake.notify_one();
+        }
+        return true;
     }
 
 private:
-    explicit SqlitePrefStore(sqlite3* db) : m_Db(db) {}
+    // The worker gathers writes for up to kGather (or kSwitchBytes of log) before applying them,
+    // so one durable commit covers many writes.
+    static constexpr auto kGather = std::chrono::milliseconds(1000);
+    static constexpr std::size_t kSwitchBytes = 256 << 10;
+    static constexpr auto kRetry = std::chrono::seconds(2);
 
-    static void Fail(const std::string& path, const char* why) {
+    SqlitePrefStore(std::string path, int lockFd, std::unique_ptr<PrefDatabase> db, Rows rows)
+        : CachedPrefStore(std::move(rows)), m_Path(std::move(path)), m_LockFd(lockFd), m_Db(std::move(db)) {}
+
+    static std::unique_ptr<PrefStore> Fail(const std::string& path, const std::string& why) {
         Log::Error("PrefStore: cannot open '" + path + "' as a preference file (" + why +
                    "); move the file away or choose another data folder.");
+        return nullptr;
     }
 
-    bool Prepare() {
-        // WAL with synchronous=NORMAL: a commit is appended to the WAL with write(2) before the call
-        // returns, so once a write has returned it is in the kernel's page cache and a crash or kill
-        // of the process cannot lose it; the next open replays the WAL. Only a power cut or kernel
-        // crash can drop the last commits (never corrupting the file). FULL would add an fsync to
-        // every write, which the game makes many times a second during play.
-        // The journal_mode pragma is also the first read of the file: a file that is not a database
-        // fails here.
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs ("
-            "  key TEXT PRIMARY KEY NOT NULL,"
-            "  type INTEGER NOT NULL,"
-            "  value"
-            ") WITHOUT ROWID;";
-        // A second process on the same file waits briefly for its lock instead of failing the write.
-        sqlite3_busy_timeout(m_Db, 2000);
-        if (sqlite3_exec(m_Db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-        return PrepareOne(
-                   "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   m_Upsert) &&
-               PrepareOne("SELECT type, value FROM prefs WHERE key = ?1", m_Select) &&
-               PrepareOne("SELECT 1 FROM prefs WHERE key = ?1", m_Exists) &&
-               PrepareOne("DELETE FROM prefs WHERE key = ?1", m_Delete) &&
-               PrepareOne("DELETE FROM prefs", m_DeleteAll) &&
-               PrepareOne("INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
-                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                          m_Copy);
-    }
-
-    // Only a file in WAL mode has a log to copy (an in-memory database has none).
-    void StartCheckpoints(const std::string& path) {
-        sqlite3_stmt* mode = nullptr;
-        bool wal = false;
-        if (sqlite3_prepare_v2(m_Db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
-            sqlite3_step(mode) == SQLITE_ROW) {
-            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
-            wal = text && std::string_view(text) == "wal";
-        }
-        sqlite3_finalize(mode);
-        if (!wal) return;
-        m_Checkpoints = WalCheckpointer::Start(path);
-        if (m_Checkpoints) m_Checkpoints->Attach(m_Db);
-    }
-
-    bool PrepareOne(const char* sql, sqlite3_stmt*& out) {
-        return sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
-    }
-
-    static bool BindKey(sqlite3_stmt* s, std::string_view key) {
-        return sqlite3_bind_text64(s, 1, key.data(), sqlite3_uint64(key.size()), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-               SQLITE_OK;
-    }
-
-    bool SelectRow(sqlite3_stmt* s, std::string_view key, ValueType want) const {
-        if (!BindKey(s, key)) return false;
-        if (Step(s, "read", key) != SQLITE_ROW) return false;
-        return RowType(s) == want;
-    }
-
-    // The kind of the selected row, or nullopt when its columns disagree or its value does not fit
-    // the kind (a damaged or hand-edited file): a typed read must never make a value up.
-    static std::optional<ValueType> RowType(sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 0) != SQLITE_INTEGER) return std::nullopt;
-        const int column = sqlite3_column_type(s, 1);
-        switch (sqlite3_column_int64(s, 0)) {
-            case int(ValueType::Int): {
-                if (column != SQLITE_INTEGER) return std::nullopt;
-                const auto v = sqlite3_column_int64(s, 1);
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-                return ValueType::Int;
+    void Work() {
+        std::string error;
+        m_Spare = CreateLog(m_Path, m_NextGeneration, error);
+        std::unique_lock lock(m_Mutex);
+        bool backOff = false;
+        while (!m_Stop) {
+            if (backOff)
+                m_Wake.wait_for(lock, kRetry, [this] { return m_Stop; });
+            else if (!m_Pending && !m_ActiveTorn)
+                m_Wake.wait(lock, [this] { return m_Stop || m_Pending || m_ActiveTorn; });
+            if (!m_ActiveTorn)
+                m_Wake.wait_for(lock, kGather, [this] { return m_Stop || m_ActiveTorn || m_Active.bytes >= kSwitchBytes; });
+            if (m_Stop) break;
+            lock.unlock();
+            // The next log is made here, never under the lock, so the switch is a swap.
+            if (!m_Spare) m_Spare = CreateLog(m_Path, m_NextGeneration, error);
+            bool switched = false;
+            if (m_Spare) {
+                lock.lock();
+                if (m_Pending || m_ActiveTorn) {
+                    std::swap(m_Active, *m_Spare);
+                    m_Pending = m_ActiveTorn = false;
+                    switched = true;
+                }
+                lock.unlock();
+            } else {
+                Log::Error("PrefStore: " + error + "; writes go on into the current one");
             }
-            case int(ValueType::Float): {
-                if (column != SQLITE_FLOAT) return std::nullopt;
-                const double v = sqlite3_column_double(s, 1);
-                if (std::isfinite(v) && std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
-                return ValueType::Float;
+            if (switched) {
+                ::close(m_Spare->fd);
+                m_Spare->fd = -1;
+                m_Frozen.push_back(std::move(*m_Spare));
+                m_Spare.reset();
             }
-            case int(ValueType::String):
-                if (column != SQLITE_TEXT) return std::nullopt;
-                return ValueType::String;
-            default: return std::nullopt;
+            backOff = !ApplyFrozen() || (!m_Spare && !switched);
+            if (!m_Spare) m_Spare = CreateLog(m_Path, m_NextGeneration, error);
+            lock.lock();
         }
     }
 
-    int Step(sqlite3_stmt* s, const char* what, std::string_view key) const {
-        int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            Log::Error("PrefStore: " + std::string(what) + " of '" + std::string(key) +
-                       "' failed: " + sqlite3_errmsg(m_Db));
-        return rc;
+    // Applies the waiting logs to the database oldest first, each in one durable commit, and
+    // deletes each once its commit has returned. False when one must be tried again later.
+    bool ApplyFrozen() {
+        while (!m_Frozen.empty()) {
+            LogFile& log = m_Frozen.front();
+            auto records = ReadLog(log.path);
+            if (!records) {
+                // Kept, and every later log with it, so that a later open replays them in order.
+                m_KeepLogs = true;
+            } else if (!m_Db->Apply(*records)) {
+                Log::Error("PrefStore: the write log '" + log.path + "' could not be applied; trying again later");
+                return false;
+            } else if (!m_KeepLogs && ::unlink(log.path.c_str()) != 0) {
+                Log::Error("PrefStore: cannot delete the applied write log '" + log.path + "': " + Reason() +
+                           "; it and every later log are kept and replayed at the next open");
+                m_KeepLogs = true;
+            }
+            m_Frozen.pop_front();
+        }
+        return true;
     }
 
-    static std::string SavepointSql(const char* verb, int depth) {
-        return std::string(verb) + " group" + std::to_string(depth);
-    }
+    const std::string m_Path;
+    const int m_LockFd;
+    std::unique_ptr<PrefDatabase> m_Db;  // the worker's, once it runs
+    std::condition_variable m_Wake;
 
-    bool Exec(const std::string& sql, const char* what) {
-        char* error = nullptr;
-        if (sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
-        Log::Error("PrefStore: cannot " + std::string(what) + ": " + (error ? error : sqlite3_errmsg(m_Db)));
-        sqlite3_free(error);
-        return false;
-    }
+    // Under m_Mutex.
+    LogFile m_Active;
+    bool m_Pending = false;     // records in the active log that the worker has not taken
+    bool m_ActiveTorn = false;  // a failed append could not be taken back: switch before more
+    bool m_Stop = false;
 
-    // Statements are shared, so every use holds the lock from bind to reset.
-    mutable std::mutex m_Mutex;
-    // One entry per open group, outermost first: whether it began in the file.
-    std::vector<bool> m_GroupOpen;
-    sqlite3* m_Db = nullptr;
-    sqlite3_stmt* m_Upsert = nullptr;
-    sqlite3_stmt* m_Select = nullptr;
-    sqlite3_stmt* m_Exists = nullptr;
-    sqlite3_stmt* m_Delete = nullptr;
-    sqlite3_stmt* m_DeleteAll = nullptr;
-    sqlite3_stmt* m_Copy = nullptr;
-    std::unique_ptr<WalCheckpointer> m_Checkpoints;
+    // The worker's (the opening thread's before it starts, the closing one's after it ends).
+    std::optional<LogFile> m_Spare;
+    std::deque<LogFile> m_Frozen;  // switched-out logs still to apply, oldest first
+    std::uint64_t m_NextGeneration = 1;
+    bool m_KeepLogs = false;
+    std::thread m_Worker;
 };
 
 std::unique_ptr<PrefStore>& Installed() {

@@ -42,7 +42,8 @@ public:
     virtual void EndGroup(bool commit) = 0;
     virtual int GroupDepth() const = 0;
 
-    // A SQLite file (WAL, one upsert per write). Returns null with a logged error when it cannot open.
+    // A SQLite file, with a write log beside it that makes each write last at once. Only one store
+    // may have a file open at a time. Returns null with a logged error when it cannot open.
     static std::unique_ptr<PrefStore> OpenFile(const std::string& path);
     static std::unique_ptr<PrefStore> InMemory();
 };
