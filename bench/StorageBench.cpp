@@ -43,7 +43,7 @@ void BM_PrefWriteRecord2K(benchmark::State& state) {
     BenchStore b;
     std::string record = kRecord;
     int i = 0;
-    // A changed record each time: SQLite skips writing a value identical to the stored one.
+    // A changed record each time: the store skips a write of the value it already holds.
     for (auto _ : state) {
         record[size_t(i++ % 64)] ^= 1;
         b.store->SetString("OnlineDataSaveKey", record);

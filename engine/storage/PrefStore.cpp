@@ -45,6 +45,13 @@ struct LogFile {
 
 std::string Reason() { return std::strerror(errno); }
 
+// What a failed write was about, for its message.
+std::string Describe(std::span<const PrefWrite> writes) {
+    if (writes.size() > 1) return "a write group of " + std::to_string(writes.size()) + " writes";
+    if (writes.front().kind == PrefWrite::Kind::DeleteAll) return "the deletion of every key";
+    return "the write of '" + writes.front().key + "'";
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -216,12 +223,12 @@ protected:
     bool Persist(std::span<const PrefWrite> writes) override {
         const std::string record = WriteLog::Encode(writes);
         if (record.empty()) {
-            Log::Error("PrefStore: a write of '" + writes.front().key + "' is over the limit of " +
+            Log::Error("PrefStore: " + Describe(writes) + " is over the limit of " +
                        std::to_string(WriteLog::kMaxRecordBytes >> 20) + " MB and is not stored; store less");
             return false;
         }
         if (m_ActiveTorn) {
-            Log::Error("PrefStore: the write log cannot be written; the write of '" + writes.front().key + "' is not stored");
+            Log::Error("PrefStore: the write log cannot be written; " + Describe(writes) + " is not stored");
             return false;
         }
         if (!WriteAll(m_Active.fd, record)) {
@@ -231,7 +238,7 @@ protected:
                 m_ActiveTorn = true;
                 m_Wake.notify_one();
             }
-            Log::Error("PrefStore: the write of '" + writes.front().key + "' is not stored: " + why);
+            Log::Error("PrefStore: " + Describe(writes) + " is not stored: " + why);
             return false;
         }
         m_Active.bytes += record.size();

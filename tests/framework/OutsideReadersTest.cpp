@@ -143,6 +143,8 @@ TEST_F(DataTestEnv, ARecordRowOfAnotherTypeIsKeptAsideExactlyAsStored) {
     DataMgr::Init();
     EXPECT_EQ(DataMgr::GameCurLevelId(), 1);
     EXPECT_TRUE(log.Contains("not stored as a text"));
+    // Read past the store once it is closed: an open store applies its writes to the file later.
+    Engine::Prefs::Install(Engine::PrefStore::InMemory());
     EXPECT_EQ(RawRow(path, DataMgr::UnreadableSaveKey), std::make_pair(1, record));
 }
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/runtime/Log.h"
+#include "engine/storage/WriteLog.h"
 
 namespace fs = std::filesystem;
 using Engine::PrefStore;
@@ -314,8 +316,8 @@ TEST(Prefs, DefaultsToMemoryAndUsesTheInstalledStore) {
 
 }  // namespace
 
-// Enough writes for several background checkpoints while the writer goes on: nothing is lost or
-// damaged, and closing leaves no log behind.
+// Enough writes for several switches of the write log while the writer goes on: nothing is lost
+// or damaged, and closing leaves no log behind.
 TEST(PrefStoreFile, WritesWhileTheLogIsCopiedInTheBackgroundAllReadBack) {
     TempFolder folder;
     const std::string path = folder.File("prefs.db");
@@ -326,7 +328,229 @@ TEST(PrefStoreFile, WritesWhileTheLogIsCopiedInTheBackgroundAllReadBack) {
         for (int i = 0; i < 4000; ++i) store->SetString("record." + std::to_string(i % 500), record + std::to_string(i));
     }
     EXPECT_FALSE(fs::exists(path + "-wal")) << "the last close copies the log into the file";
+    EXPECT_TRUE(Engine::WriteLog::FindAll(path).empty());
     auto store = PrefStore::OpenFile(path);
     ASSERT_TRUE(store);
     for (int k = 0; k < 500; ++k) ASSERT_EQ(store->GetString("record." + std::to_string(k)), record + std::to_string(3500 + k));
+}
+
+// ---- the write log beside the file --------------------------------------------------------------
+
+namespace {
+
+using Engine::PrefRow;
+using Engine::PrefValue;
+using Engine::PrefWrite;
+namespace WriteLog = Engine::WriteLog;
+
+PrefWrite SetText(const std::string& key, const std::string& value) {
+    return {PrefWrite::Kind::Set, key, PrefRow{PrefValue::Int(3), PrefValue::Text(value)}};
+}
+PrefWrite Delete(const std::string& key) { return {PrefWrite::Kind::Delete, key, {}}; }
+
+std::string LogBytes(const std::vector<std::vector<PrefWrite>>& records) {
+    std::string bytes(WriteLog::kHeader);
+    for (const auto& r : records) bytes += WriteLog::Encode(r);
+    return bytes;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A database holding `before`, as a closed store leaves it.
+void MakeDatabase(const std::string& path, const std::vector<std::pair<std::string, std::string>>& before = {}) {
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    for (const auto& [k, v] : before) store->SetString(k, v);
+}
+
+}  // namespace
+
+// Whatever is cut off or changed in a log, reading it gives a prefix of its records, never more
+// and never a crash (the reader sees the bytes as outside data).
+TEST(WriteLogRead, ADamagedLogGivesAPrefixOfItsRecords) {
+    const std::vector<std::vector<PrefWrite>> records = {
+        {SetText("a", "1")}, {Delete("a"), SetText("b", std::string("x\0y", 3))}, {{PrefWrite::Kind::DeleteAll, {}, {}}}};
+    const std::string whole = LogBytes(records);
+    auto isPrefix = [&](const WriteLog::Contents& c) {
+        if (c.records.size() > records.size()) return false;
+        for (size_t i = 0; i < c.records.size(); ++i) {
+            if (c.records[i].size() != records[i].size()) return false;
+            for (size_t k = 0; k < records[i].size(); ++k)
+                if (c.records[i][k].key != records[i][k].key || c.records[i][k].row != records[i][k].row) return false;
+        }
+        return true;
+    };
+    auto full = WriteLog::Parse(whole);
+    ASSERT_EQ(full.records.size(), 3u);
+    EXPECT_EQ(full.damagedBytes, 0u);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        auto c = WriteLog::Parse(std::string_view(whole).substr(0, cut));
+        ASSERT_TRUE(isPrefix(c)) << "cut at " << cut;
+        EXPECT_LT(c.records.size(), 3u) << "cut at " << cut;
+    }
+    for (size_t bit = WriteLog::kHeader.size() * 8; bit < whole.size() * 8; ++bit) {
+        std::string flipped = whole;
+        flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
+        auto c = WriteLog::Parse(flipped);
+        ASSERT_TRUE(isPrefix(c)) << "bit " << bit;
+        EXPECT_LT(c.records.size(), 3u) << "bit " << bit;
+        EXPECT_GT(c.damagedBytes, 0u) << "bit " << bit;
+    }
+    // A length near the limit over a short file is refused without reading past the end.
+    std::string huge(WriteLog::kHeader);
+    huge += std::string("\xff\xff\xff\x03\0\0\0\0", 8);
+    EXPECT_TRUE(WriteLog::Parse(huge).records.empty());
+}
+
+// A log torn at its end (a power cut while a write went out) is used up to the tear: the records
+// before it reach the store and the database, and the log is gone once they are in.
+TEST(PrefStoreFile, ATornOrDamagedLogTailIsIgnoredAndEarlierRecordsSurvive) {
+    const std::string good = LogBytes({{SetText("kept.1", "one")}, {SetText("kept.2", "two"), Delete("old")}});
+    const std::string last = WriteLog::Encode(std::vector{SetText("torn", "never returned")});
+    struct Case {
+        const char* name;
+        std::string tail;
+    } cases[] = {
+        {"cut in its frame", last.substr(0, 5)},
+        {"cut in its payload", last.substr(0, last.size() - 3)},
+        {"a changed byte of its value", last.substr(0, last.size() - 1) + char(last.back() ^ 0x01)},
+        {"zeros", std::string(64, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File("prefs.db");
+        MakeDatabase(path, {{"old", "x"}});
+        WriteFile(WriteLog::FileName(path, 4), good + c.tail);
+
+        Engine::LogCapture log;
+        auto store = PrefStore::OpenFile(path);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "damaged bytes"));
+        EXPECT_EQ(store->GetString("kept.1"), "one");
+        EXPECT_EQ(store->GetString("kept.2"), "two");
+        EXPECT_FALSE(store->HasKey("old"));
+        EXPECT_FALSE(store->HasKey("torn"));
+        EXPECT_FALSE(fs::exists(WriteLog::FileName(path, 4)));
+        store.reset();
+        store = PrefStore::OpenFile(path);
+        EXPECT_EQ(store->GetString("kept.2"), "two") << "in the database itself";
+    }
+}
+
+// The worker is killed between switching logs and applying the old one (two logs on disk), or
+// after its commit but before deleting the log (the database already holds it): the reopened
+// store holds every write, newest last. Generations order numerically (9 before 10).
+TEST(PrefStoreFile, AKillMidSwitchReopensWithEveryWrite) {
+    const auto older = std::vector<std::vector<PrefWrite>>{{SetText("a", "1"), SetText("b", "1")}, {SetText("gone", "x")}};
+    const auto newer = std::vector<std::vector<PrefWrite>>{{SetText("a", "2")}, {Delete("b"), Delete("gone")}, {SetText("c", "3")}};
+    for (bool olderApplied : {false, true}) {
+        SCOPED_TRACE(olderApplied ? "the older log is in the database" : "neither log is in the database");
+        TempFolder folder;
+        const std::string path = folder.File("prefs.db");
+        if (olderApplied)
+            MakeDatabase(path, {{"a", "1"}, {"b", "1"}, {"gone", "x"}});
+        else
+            MakeDatabase(path);
+        WriteFile(WriteLog::FileName(path, 9), LogBytes(older));
+        WriteFile(WriteLog::FileName(path, 10), LogBytes(newer));
+
+        for (int open = 0; open < 2; ++open) {
+            auto store = PrefStore::OpenFile(path);
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->GetString("a"), "2");
+            EXPECT_FALSE(store->HasKey("b"));
+            EXPECT_FALSE(store->HasKey("gone"));
+            EXPECT_EQ(store->GetString("c"), "3");
+            EXPECT_FALSE(fs::exists(WriteLog::FileName(path, 9)));
+            EXPECT_FALSE(fs::exists(WriteLog::FileName(path, 10)));
+        }
+        EXPECT_TRUE(WriteLog::FindAll(path).empty());
+    }
+}
+
+// A copy is logged as the value copied, so a log replayed over a database that already holds
+// later writes of the source still gives the copy the value it had.
+TEST(PrefStoreFile, ACopyReplayedOverANewerStateKeepsTheCopiedValue) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    std::vector<std::pair<std::string, std::string>> logs;
+    {
+        auto store = PrefStore::OpenFile(path);
+        ASSERT_TRUE(store);
+        store->SetString("record", "old");
+        ASSERT_TRUE(store->CopyKey("record", "record.Unreadable"));
+        store->SetString("record", "new");
+        // What a kill after the worker's commit, before it deleted the log, would leave.
+        for (const auto& f : WriteLog::FindAll(path)) logs.emplace_back(f.path, ReadFile(f.path));
+    }
+    ASSERT_FALSE(logs.empty());
+    for (const auto& [name, bytes] : logs) WriteFile(name, bytes);
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("record.Unreadable"), "old");
+    EXPECT_EQ(store->GetString("record"), "new");
+}
+
+TEST(PrefStoreFile, ASecondOpenOfTheSameFileIsRefusedWhileTheFirstLives) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    auto first = PrefStore::OpenFile(path);
+    ASSERT_TRUE(first);
+    first->SetInt("k", 1);
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(PrefStore::OpenFile(path), nullptr);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "another store has it open"));
+    }
+    EXPECT_EQ(first->GetInt("k"), 1) << "the refused open touched nothing";
+    first.reset();
+    auto again = PrefStore::OpenFile(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetInt("k"), 1);
+}
+
+// A log that is not one of ours is never replayed or deleted, nor is any later one (replaying
+// those without it would put writes out of order): all stay for a later open, nothing is lost.
+// Logs whose database was removed (a reset) do not bring it back.
+TEST(PrefStoreFile, UnreadableAndOrphanedLogsAreKeptAsideNotReplayed) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    MakeDatabase(path, {{"a", "0"}});
+    WriteFile(WriteLog::FileName(path, 1), "not a log of ours at all");
+    WriteFile(WriteLog::FileName(path, 2), LogBytes({{SetText("a", "2")}}));
+    {
+        Engine::LogCapture log;
+        auto store = PrefStore::OpenFile(path);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept unreplayed"));
+        EXPECT_EQ(store->GetString("a"), "0");
+        store->SetString("b", "written meanwhile");
+    }
+    EXPECT_TRUE(fs::exists(WriteLog::FileName(path, 1)));
+    EXPECT_TRUE(fs::exists(WriteLog::FileName(path, 2)));
+
+    // Moved away as the message says: the later log and this session's writes come back in order.
+    fs::rename(WriteLog::FileName(path, 1), folder.File("moved"));
+    {
+        auto store = PrefStore::OpenFile(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("a"), "2");
+        EXPECT_EQ(store->GetString("b"), "written meanwhile");
+    }
+    EXPECT_TRUE(WriteLog::FindAll(path).empty());
+
+    WriteFile(WriteLog::FileName(path, 7), LogBytes({{SetText("a", "from before the reset")}}));
+    fs::remove(path);
+    auto store = PrefStore::OpenFile(path);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_TRUE(fs::exists(WriteLog::FileName(path, 7) + ".orphaned"));
 }
