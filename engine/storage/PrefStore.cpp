@@ -84,7 +84,7 @@ std::optional<LogFile> CreateLog(const std::string& dbPath, std::uint64_t& gener
     return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, bool sync) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string bytes;
@@ -99,14 +99,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         if (n == 0) break;
         bytes.append(buffer, size_t(n));
     }
+    const bool synced = !sync || ::fdatasync(fd) == 0;
     ::close(fd);
+    if (!synced) return std::nullopt;
     return bytes;
 }
 
 // The records of a log, or null when it cannot be read at all (logged). A damaged tail (a record
-// torn by a power cut) is logged and left out.
-std::optional<std::vector<std::vector<PrefWrite>>> ReadLog(const std::string& path) {
-    auto bytes = ReadWholeFile(path);
+// torn by a power cut) is logged and left out. `sync` first puts the whole log on the disk: one
+// that is to be applied and deleted must not come back after a power cut with only part of what
+// the database already holds, or replaying that part would undo the later writes.
+std::optional<std::vector<std::vector<PrefWrite>>> ReadLog(const std::string& path, bool sync) {
+    auto bytes = ReadWholeFile(path, sync);
     if (!bytes) {
         Log::Error("PrefStore: cannot read the write log '" + path + "': " + Reason() + "; it is kept");
         return std::nullopt;
@@ -175,7 +179,7 @@ public:
         std::deque<LogFile> replayed;
         bool keepLogs = false;
         for (auto& log : found) {
-            auto records = ReadLog(log.path);
+            auto records = ReadLog(log.path, false);
             if (!records) {
                 Log::Error("PrefStore: the write logs of '" + path + "' from '" + log.path +
                            "' on are kept unreplayed; move the unreadable one away to use the later ones");
@@ -310,7 +314,7 @@ private:
     bool ApplyFrozen() {
         while (!m_Frozen.empty()) {
             LogFile& log = m_Frozen.front();
-            auto records = ReadLog(log.path);
+            auto records = ReadLog(log.path, true);
             if (!records) {
                 // Kept, and every later log with it, so that a later open replays them in order.
                 m_KeepLogs = true;
