@@ -10,6 +10,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/ScratchList.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/ThreadTimer.h"
 #include "engine/runtime/Time.h"
@@ -48,7 +49,10 @@ LoopState& State() {
 
 void RunStage(FrameStage stage) {
     // A snapshot: handlers may add or remove handlers; one removed meanwhile is not called.
-    auto handlers = State().stages[size_t(stage)];
+    ScratchList<std::vector<std::shared_ptr<Handler>>> scratch;
+    auto& handlers = *scratch;
+    const auto& list = State().stages[size_t(stage)];
+    handlers.assign(list.begin(), list.end());
     for (auto& h : handlers) {
         if (h->removed) continue;
         try {
