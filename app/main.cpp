@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
     bo.video.height = 960;
     auto backend = Engine::Sdl::Backend::Start(bo, &error);
     if (!backend) return Fail(error);
+    // The network library is first needed once the game runs: it opens meanwhile. Opened any
+    // earlier, it would hold the loader's lock while the window's libraries want it.
+    Engine::CurlLibrary::LoadAhead();
     if (!opt.headless) Platform::Clipboard::Install(std::make_unique<App::DesktopClipboard>());
 
     Game::Boot(Game::BootSettings{data, assets, opt.tablet, opt.headless});

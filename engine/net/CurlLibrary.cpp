@@ -1,0 +1,134 @@
+// libcurl and the thirty libraries it brings (TLS, Kerberos, LDAP, SSH...) cost a player a third of
+// the dynamic loader's work at every launch, before the first frame, though the first request is
+// made later. The game therefore links none of it: the libcurl functions it calls are defined here
+// and forward to the library, which is opened on first use or ahead of time on a short-lived
+// thread (LoadAhead) while the window opens.
+#include "engine/net/CurlLibrary.h"
+
+#include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Engine::CurlLibrary {
+namespace {
+
+struct Loaded {
+    void* handle = nullptr;
+    std::string error;
+};
+
+std::once_flag s_Once;
+Loaded s_Loaded;
+
+const Loaded& Library() {
+    std::call_once(s_Once, [] {
+        // RTLD_LOCAL: its symbols never interpose on the process's own.
+        s_Loaded.handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!s_Loaded.handle) {
+            const char* why = dlerror();
+            s_Loaded.error = why ? why : "libcurl.so.4 cannot be opened";
+        }
+    });
+    return s_Loaded;
+}
+
+void* Find(const char* name) {
+    const Loaded& l = Library();
+    return l.handle ? dlsym(l.handle, name) : nullptr;
+}
+
+// Each function's pointer is looked up once, when it is first called.
+template <class F>
+F* Resolve(F*, const char* name) {
+    return reinterpret_cast<F*>(Find(name));
+}
+
+}  // namespace
+
+void LoadAhead() {
+    std::thread([] { Library(); }).detach();
+}
+
+bool Available() { return Library().handle != nullptr; }
+
+const std::string& Error() { return Library().error; }
+
+}  // namespace Engine::CurlLibrary
+
+using Engine::CurlLibrary::Resolve;
+
+#define CLUEWAY_CURL_FORWARD(ret, name, params, args, fallback)  \
+    extern "C" ret(name) params {                                 \
+        static auto* real = Resolve(&(name), #name);              \
+        if (!real) return fallback;                               \
+        return real args;                                         \
+    }
+#define CLUEWAY_CURL_FORWARD_VOID(name, params, args) \
+    extern "C" void(name) params {                    \
+        static auto* real = Resolve(&(name), #name);  \
+        if (real) real args;                          \
+    }
+
+CLUEWAY_CURL_FORWARD(CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD_VOID(curl_global_cleanup, (void), ())
+CLUEWAY_CURL_FORWARD(CURL*, curl_easy_init, (void), (), nullptr)
+CLUEWAY_CURL_FORWARD_VOID(curl_easy_cleanup, (CURL * h), (h))
+CLUEWAY_CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode c), (c), "libcurl is not available")
+CLUEWAY_CURL_FORWARD(char*, curl_easy_escape, (CURL * h, const char* s, int n), (h, s, n), nullptr)
+CLUEWAY_CURL_FORWARD_VOID(curl_free, (void* p), (p))
+CLUEWAY_CURL_FORWARD(curl_slist*, curl_slist_append, (curl_slist * l, const char* s), (l, s), nullptr)
+CLUEWAY_CURL_FORWARD_VOID(curl_slist_free_all, (curl_slist * l), (l))
+CLUEWAY_CURL_FORWARD(curl_mime*, curl_mime_init, (CURL * h), (h), nullptr)
+CLUEWAY_CURL_FORWARD_VOID(curl_mime_free, (curl_mime * m), (m))
+CLUEWAY_CURL_FORWARD(curl_mimepart*, curl_mime_addpart, (curl_mime * m), (m), nullptr)
+CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_name, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_data, (curl_mimepart * p, const char* d, size_t n), (p, d, n),
+                     CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_filename, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_type, (curl_mimepart * p, const char* t), (p, t), CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD(CURLM*, curl_multi_init, (void), (), nullptr)
+CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * m), (m), CURLM_BAD_HANDLE)
+CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_add_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
+CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_remove_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
+CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_perform, (CURLM * m, int* running), (m, running), CURLM_BAD_HANDLE)
+CLUEWAY_CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * m, int* left), (m, left), nullptr)
+CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_poll,
+                     (CURLM * m, struct curl_waitfd* fds, unsigned int n, int timeoutMs, int* numfds),
+                     (m, fds, n, timeoutMs, numfds), CURLM_BAD_HANDLE)
+CLUEWAY_CURL_FORWARD(const char*, curl_multi_strerror, (CURLMcode c), (c), "libcurl is not available")
+
+// The two variadic calls take exactly one value after the option, of the kind the option's number
+// range says (libcurl reads it the same way).
+extern "C" CURLcode(curl_easy_setopt)(CURL* h, CURLoption option, ...) {
+    static auto* real = Resolve(&(curl_easy_setopt), "curl_easy_setopt");
+    if (!real) return CURLE_FAILED_INIT;
+    va_list ap;
+    va_start(ap, option);
+    CURLcode rc;
+    if (option < CURLOPTTYPE_OBJECTPOINT) {
+        long v = va_arg(ap, long);
+        rc = real(h, option, v);
+    } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
+        curl_off_t v = va_arg(ap, curl_off_t);
+        rc = real(h, option, v);
+    } else {
+        void* v = va_arg(ap, void*);  // objects, callbacks and blobs are all passed as pointers
+        rc = real(h, option, v);
+    }
+    va_end(ap);
+    return rc;
+}
+
+extern "C" CURLcode(curl_easy_getinfo)(CURL* h, CURLINFO info, ...) {
+    static auto* real = Resolve(&(curl_easy_getinfo), "curl_easy_getinfo");
+    if (!real) return CURLE_FAILED_INIT;
+    va_list ap;
+    va_start(ap, info);
+    void* out = va_arg(ap, void*);
+    va_end(ap);
+    return real(h, info, out);
+}
