@@ -1,75 +1,46 @@
 // libcurl and the thirty libraries it brings (TLS, Kerberos, LDAP, SSH...) cost a player a third of
 // the dynamic loader's work at every launch, before the first frame, though the first request is
 // made later. The game therefore links none of it: the libcurl functions it calls are defined here
-// and forward to the library, which is opened on first use or ahead of time on a short-lived
-// thread (LoadAhead) while the window opens.
+// and forward to the library, opened on first use or ahead of time while the window opens.
 #include "engine/net/CurlLibrary.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
-
 #include <cstdarg>
-#include <mutex>
-#include <string>
-#include <thread>
+
+#include "engine/runtime/LazyLibrary.h"
 
 namespace Engine::CurlLibrary {
 namespace {
-
-struct Loaded {
-    void* handle = nullptr;
-    std::string error;
-};
-
-std::once_flag s_Once;
-Loaded s_Loaded;
-
-const Loaded& Library() {
-    std::call_once(s_Once, [] {
-        // RTLD_LOCAL: its symbols never interpose on the process's own.
-        s_Loaded.handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!s_Loaded.handle) {
-            const char* why = dlerror();
-            s_Loaded.error = why ? why : "libcurl.so.4 cannot be opened";
-        }
-    });
-    return s_Loaded;
+LazyLibrary& Library() {
+    // Never destroyed: the forwarders may run while the process exits.
+    static auto* library = new LazyLibrary("libcurl.so.4");
+    return *library;
 }
-
-void* Find(const char* name) {
-    const Loaded& l = Library();
-    return l.handle ? dlsym(l.handle, name) : nullptr;
-}
-
-// Each function's pointer is looked up once, when it is first called.
-template <class F>
-F* Resolve(F*, const char* name) {
-    return reinterpret_cast<F*>(Find(name));
-}
-
 }  // namespace
 
 void LoadAhead() {
-    std::thread([] { Library(); }).detach();
+    Library().LoadAhead();
 }
-
-bool Available() { return Library().handle != nullptr; }
-
-const std::string& Error() { return Library().error; }
+bool Available() {
+    return Library().Available();
+}
+const std::string& Error() {
+    return Library().Error();
+}
 
 }  // namespace Engine::CurlLibrary
 
-using Engine::CurlLibrary::Resolve;
+#define CURL_FIND(name) Engine::CurlLibrary::Library().Function(&(name), #name)
 
-#define CLUEWAY_CURL_FORWARD(ret, name, params, args, fallback)  \
-    extern "C" ret(name) params {                                 \
-        static auto* real = Resolve(&(name), #name);              \
-        if (!real) return fallback;                               \
-        return real args;                                         \
+#define CLUEWAY_CURL_FORWARD(ret, name, params, args, fallback) \
+    extern "C" ret(name) params {                               \
+        static auto* real = CURL_FIND(name);                    \
+        if (!real) return fallback;                             \
+        return real args;                                       \
     }
 #define CLUEWAY_CURL_FORWARD_VOID(name, params, args) \
     extern "C" void(name) params {                    \
-        static auto* real = Resolve(&(name), #name);  \
+        static auto* real = CURL_FIND(name);          \
         if (real) real args;                          \
     }
 
@@ -88,7 +59,8 @@ CLUEWAY_CURL_FORWARD(curl_mimepart*, curl_mime_addpart, (curl_mime * m), (m), nu
 CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_name, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
 CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_data, (curl_mimepart * p, const char* d, size_t n), (p, d, n),
                      CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_filename, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
+CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_filename, (curl_mimepart * p, const char* n), (p, n),
+                     CURLE_FAILED_INIT)
 CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_type, (curl_mimepart * p, const char* t), (p, t), CURLE_FAILED_INIT)
 CLUEWAY_CURL_FORWARD(CURLM*, curl_multi_init, (void), (), nullptr)
 CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * m), (m), CURLM_BAD_HANDLE)
@@ -104,7 +76,7 @@ CLUEWAY_CURL_FORWARD(const char*, curl_multi_strerror, (CURLMcode c), (c), "libc
 // The two variadic calls take exactly one value after the option, of the kind the option's number
 // range says (libcurl reads it the same way).
 extern "C" CURLcode(curl_easy_setopt)(CURL* h, CURLoption option, ...) {
-    static auto* real = Resolve(&(curl_easy_setopt), "curl_easy_setopt");
+    static auto* real = CURL_FIND(curl_easy_setopt);
     if (!real) return CURLE_FAILED_INIT;
     va_list ap;
     va_start(ap, option);
@@ -124,7 +96,7 @@ extern "C" CURLcode(curl_easy_setopt)(CURL* h, CURLoption option, ...) {
 }
 
 extern "C" CURLcode(curl_easy_getinfo)(CURL* h, CURLINFO info, ...) {
-    static auto* real = Resolve(&(curl_easy_getinfo), "curl_easy_getinfo");
+    static auto* real = CURL_FIND(curl_easy_getinfo);
     if (!real) return CURLE_FAILED_INIT;
     va_list ap;
     va_start(ap, info);
