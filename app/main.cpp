@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -32,6 +34,12 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures, text runs and frame copies are large buffers made and freed in bursts. Past the
+    // default threshold each would be mapped, faulted in page by page and unmapped again; kept on
+    // the heap, the next one reuses pages already there (about a quarter of start-up's CPU time).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
     // Saved numbers and dates never follow the user's locale.
     std::setlocale(LC_ALL, "C");
 
