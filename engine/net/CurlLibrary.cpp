@@ -31,47 +31,36 @@ const std::string& Error() {
 }  // namespace Engine::CurlLibrary
 
 #define CURL_FIND(name) Engine::CurlLibrary::Library().Function(&(name), #name)
+#define CURL_FORWARD(...) CLUEWAY_FORWARD(Engine::CurlLibrary::Library(), __VA_ARGS__)
+#define CURL_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Engine::CurlLibrary::Library(), __VA_ARGS__)
 
-#define CLUEWAY_CURL_FORWARD(ret, name, params, args, fallback) \
-    extern "C" ret(name) params {                               \
-        static auto* real = CURL_FIND(name);                    \
-        if (!real) return fallback;                             \
-        return real args;                                       \
-    }
-#define CLUEWAY_CURL_FORWARD_VOID(name, params, args) \
-    extern "C" void(name) params {                    \
-        static auto* real = CURL_FIND(name);          \
-        if (real) real args;                          \
-    }
-
-CLUEWAY_CURL_FORWARD(CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD_VOID(curl_global_cleanup, (void), ())
-CLUEWAY_CURL_FORWARD(CURL*, curl_easy_init, (void), (), nullptr)
-CLUEWAY_CURL_FORWARD_VOID(curl_easy_cleanup, (CURL * h), (h))
-CLUEWAY_CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode c), (c), "libcurl is not available")
-CLUEWAY_CURL_FORWARD(char*, curl_easy_escape, (CURL * h, const char* s, int n), (h, s, n), nullptr)
-CLUEWAY_CURL_FORWARD_VOID(curl_free, (void* p), (p))
-CLUEWAY_CURL_FORWARD(curl_slist*, curl_slist_append, (curl_slist * l, const char* s), (l, s), nullptr)
-CLUEWAY_CURL_FORWARD_VOID(curl_slist_free_all, (curl_slist * l), (l))
-CLUEWAY_CURL_FORWARD(curl_mime*, curl_mime_init, (CURL * h), (h), nullptr)
-CLUEWAY_CURL_FORWARD_VOID(curl_mime_free, (curl_mime * m), (m))
-CLUEWAY_CURL_FORWARD(curl_mimepart*, curl_mime_addpart, (curl_mime * m), (m), nullptr)
-CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_name, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_data, (curl_mimepart * p, const char* d, size_t n), (p, d, n),
-                     CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_filename, (curl_mimepart * p, const char* n), (p, n),
-                     CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD(CURLcode, curl_mime_type, (curl_mimepart * p, const char* t), (p, t), CURLE_FAILED_INIT)
-CLUEWAY_CURL_FORWARD(CURLM*, curl_multi_init, (void), (), nullptr)
-CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * m), (m), CURLM_BAD_HANDLE)
-CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_add_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
-CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_remove_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
-CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_perform, (CURLM * m, int* running), (m, running), CURLM_BAD_HANDLE)
-CLUEWAY_CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * m, int* left), (m, left), nullptr)
-CLUEWAY_CURL_FORWARD(CURLMcode, curl_multi_poll,
-                     (CURLM * m, struct curl_waitfd* fds, unsigned int n, int timeoutMs, int* numfds),
-                     (m, fds, n, timeoutMs, numfds), CURLM_BAD_HANDLE)
-CLUEWAY_CURL_FORWARD(const char*, curl_multi_strerror, (CURLMcode c), (c), "libcurl is not available")
+CURL_FORWARD(CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
+CURL_FORWARD_VOID(curl_global_cleanup, (void), ())
+CURL_FORWARD(CURL*, curl_easy_init, (void), (), nullptr)
+CURL_FORWARD_VOID(curl_easy_cleanup, (CURL * h), (h))
+CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode c), (c), "libcurl is not available")
+CURL_FORWARD(char*, curl_easy_escape, (CURL * h, const char* s, int n), (h, s, n), nullptr)
+CURL_FORWARD_VOID(curl_free, (void* p), (p))
+CURL_FORWARD(curl_slist*, curl_slist_append, (curl_slist * l, const char* s), (l, s), nullptr)
+CURL_FORWARD_VOID(curl_slist_free_all, (curl_slist * l), (l))
+CURL_FORWARD(curl_mime*, curl_mime_init, (CURL * h), (h), nullptr)
+CURL_FORWARD_VOID(curl_mime_free, (curl_mime * m), (m))
+CURL_FORWARD(curl_mimepart*, curl_mime_addpart, (curl_mime * m), (m), nullptr)
+CURL_FORWARD(CURLcode, curl_mime_name, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
+CURL_FORWARD(CURLcode, curl_mime_data, (curl_mimepart * p, const char* d, size_t n), (p, d, n),
+             CURLE_FAILED_INIT)
+CURL_FORWARD(CURLcode, curl_mime_filename, (curl_mimepart * p, const char* n), (p, n), CURLE_FAILED_INIT)
+CURL_FORWARD(CURLcode, curl_mime_type, (curl_mimepart * p, const char* t), (p, t), CURLE_FAILED_INIT)
+CURL_FORWARD(CURLM*, curl_multi_init, (void), (), nullptr)
+CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * m), (m), CURLM_BAD_HANDLE)
+CURL_FORWARD(CURLMcode, curl_multi_add_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
+CURL_FORWARD(CURLMcode, curl_multi_remove_handle, (CURLM * m, CURL* h), (m, h), CURLM_BAD_HANDLE)
+CURL_FORWARD(CURLMcode, curl_multi_perform, (CURLM * m, int* running), (m, running), CURLM_BAD_HANDLE)
+CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * m, int* left), (m, left), nullptr)
+CURL_FORWARD(CURLMcode, curl_multi_poll,
+             (CURLM * m, struct curl_waitfd* fds, unsigned int n, int timeoutMs, int* numfds),
+             (m, fds, n, timeoutMs, numfds), CURLM_BAD_HANDLE)
+CURL_FORWARD(const char*, curl_multi_strerror, (CURLMcode c), (c), "libcurl is not available")
 
 // The two variadic calls take exactly one value after the option, of the kind the option's number
 // range says (libcurl reads it the same way).

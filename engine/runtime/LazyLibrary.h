@@ -42,3 +42,17 @@ private:
 };
 
 }  // namespace Engine
+
+// Defines one of the library's C functions in the game, forwarding to the library's own (looked
+// up on the first call), or answering fallback when the library cannot be opened.
+#define CLUEWAY_FORWARD(library, ret, name, params, args, fallback) \
+    extern "C" ret(name) params {                                   \
+        static auto* real = (library).Function(&(name), #name);     \
+        if (!real) return fallback;                                 \
+        return real args;                                           \
+    }
+#define CLUEWAY_FORWARD_VOID(library, name, params, args)       \
+    extern "C" void(name) params {                              \
+        static auto* real = (library).Function(&(name), #name); \
+        if (real) real args;                                    \
+    }

@@ -20,30 +20,18 @@ const std::string& MixerLibraryError() {
 }
 }  // namespace Engine::Sdl
 
-#define MIX_FIND(name) Library().Function(&(name), #name)
+#define MIX_FORWARD(...) CLUEWAY_FORWARD(Library(), __VA_ARGS__)
+#define MIX_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Library(), __VA_ARGS__)
 
-#define CLUEWAY_MIX_FORWARD(ret, name, params, args, fallback) \
-    extern "C" ret SDLCALL(name) params {                      \
-        static auto* real = MIX_FIND(name);                    \
-        if (!real) return fallback;                            \
-        return real args;                                      \
-    }
-#define CLUEWAY_MIX_FORWARD_VOID(name, params, args) \
-    extern "C" void SDLCALL(name) params {           \
-        static auto* real = MIX_FIND(name);          \
-        if (real) real args;                         \
-    }
-
-CLUEWAY_MIX_FORWARD(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),
-                    (frequency, format, channels, chunksize), -1)
-CLUEWAY_MIX_FORWARD_VOID(Mix_CloseAudio, (void), ())
-CLUEWAY_MIX_FORWARD(int, Mix_AllocateChannels, (int n), (n), 0)
-CLUEWAY_MIX_FORWARD(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), (src, freesrc), nullptr)
-CLUEWAY_MIX_FORWARD_VOID(Mix_FreeChunk, (Mix_Chunk * chunk), (chunk))
-CLUEWAY_MIX_FORWARD(int, Mix_PlayChannel, (int channel, Mix_Chunk* chunk, int loops), (channel, chunk, loops),
-                    -1)
-CLUEWAY_MIX_FORWARD(int, Mix_Volume, (int channel, int volume), (channel, volume), 0)
-CLUEWAY_MIX_FORWARD(int, Mix_HaltChannel, (int channel), (channel), 0)
-CLUEWAY_MIX_FORWARD_VOID(Mix_Pause, (int channel), (channel))
-CLUEWAY_MIX_FORWARD_VOID(Mix_Resume, (int channel), (channel))
-CLUEWAY_MIX_FORWARD(int, Mix_Playing, (int channel), (channel), 0)
+MIX_FORWARD(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),
+            (frequency, format, channels, chunksize), -1)
+MIX_FORWARD_VOID(Mix_CloseAudio, (void), ())
+MIX_FORWARD(int, Mix_AllocateChannels, (int n), (n), 0)
+MIX_FORWARD(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), (src, freesrc), nullptr)
+MIX_FORWARD_VOID(Mix_FreeChunk, (Mix_Chunk * chunk), (chunk))
+MIX_FORWARD(int, Mix_PlayChannel, (int channel, Mix_Chunk* chunk, int loops), (channel, chunk, loops), -1)
+MIX_FORWARD(int, Mix_Volume, (int channel, int volume), (channel, volume), 0)
+MIX_FORWARD(int, Mix_HaltChannel, (int channel), (channel), 0)
+MIX_FORWARD_VOID(Mix_Pause, (int channel), (channel))
+MIX_FORWARD_VOID(Mix_Resume, (int channel), (channel))
+MIX_FORWARD(int, Mix_Playing, (int channel), (channel), 0)
