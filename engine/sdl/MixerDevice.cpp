@@ -10,10 +10,9 @@
 
 #include "engine/runtime/LazyLibrary.h"
 #include "engine/runtime/Log.h"
+#include "engine/sdl/SdlLibraries.h"
 
 namespace Engine::Sdl {
-const std::string& MixerLibraryError();  // MixerLibrary.cpp
-
 namespace {
 constexpr int kChannels = 32;
 
