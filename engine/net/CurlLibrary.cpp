@@ -30,7 +30,6 @@ const std::string& Error() {
 
 }  // namespace Engine::CurlLibrary
 
-#define CURL_FIND(name) Engine::CurlLibrary::Library().Function(&(name), #name)
 #define CURL_FORWARD(...) CLUEWAY_FORWARD(Engine::CurlLibrary::Library(), __VA_ARGS__)
 #define CURL_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Engine::CurlLibrary::Library(), __VA_ARGS__)
 
@@ -62,10 +61,13 @@ CURL_FORWARD(CURLMcode, curl_multi_poll,
              (m, fds, n, timeoutMs, numfds), CURLM_BAD_HANDLE)
 CURL_FORWARD(const char*, curl_multi_strerror, (CURLMcode c), (c), "libcurl is not available")
 
+static ::Engine::LazyLibrary::Symbol s_Setopt{Engine::CurlLibrary::Library(), "curl_easy_setopt"};
+static ::Engine::LazyLibrary::Symbol s_Getinfo{Engine::CurlLibrary::Library(), "curl_easy_getinfo"};
+
 // The two variadic calls take exactly one value after the option, of the kind the option's number
 // range says (libcurl reads it the same way).
 extern "C" CURLcode(curl_easy_setopt)(CURL* h, CURLoption option, ...) {
-    static auto* real = CURL_FIND(curl_easy_setopt);
+    auto* real = s_Setopt.As(&(curl_easy_setopt));
     if (!real) return CURLE_FAILED_INIT;
     va_list ap;
     va_start(ap, option);
@@ -85,7 +87,7 @@ extern "C" CURLcode(curl_easy_setopt)(CURL* h, CURLoption option, ...) {
 }
 
 extern "C" CURLcode(curl_easy_getinfo)(CURL* h, CURLINFO info, ...) {
-    static auto* real = CURL_FIND(curl_easy_getinfo);
+    auto* real = s_Getinfo.As(&(curl_easy_getinfo));
     if (!real) return CURLE_FAILED_INIT;
     va_list ap;
     va_start(ap, info);

@@ -39,6 +39,16 @@ void LazyLibrary::InBackground(std::function<void()> fn) {
     }).detach();
 }
 
+LazyLibrary::Symbol::Symbol(LazyLibrary& library, const char* name) : m_Library(library), m_Name(name) {
+    std::lock_guard lock(library.m_SymbolsMutex);
+    if (library.m_Opened) {
+        if (library.m_Handle) m_Address = dlsym(library.m_Handle, name);
+        return;
+    }
+    m_Next = library.m_Symbols;
+    library.m_Symbols = this;
+}
+
 void LazyLibrary::Open() {
     std::call_once(m_Once, [this] {
         // RTLD_LOCAL: its symbols never interpose on the process's own.
@@ -47,6 +57,10 @@ void LazyLibrary::Open() {
             const char* why = dlerror();
             m_Error = why ? why : std::string(m_Soname) + " cannot be opened";
         }
+        std::lock_guard lock(m_SymbolsMutex);
+        for (Symbol* s = m_Symbols; s; s = s->m_Next)
+            if (m_Handle) s->m_Address = dlsym(m_Handle, s->m_Name);
+        m_Opened = true;
     });
 }
 

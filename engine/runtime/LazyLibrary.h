@@ -26,11 +26,29 @@ public:
     // The library's own symbol, or null when it is not open or lacks it.
     void* Find(const char* symbol);
 
-    // Looks a function up under its declared type.
-    template <class F>
-    F* Function(F*, const char* symbol) {
-        return reinterpret_cast<F*>(Find(symbol));
-    }
+    // One of the library's symbols, looked up as the library opens (on the loading thread), so
+    // that its first call needs no lookup: a lookup takes the loader's lock, which a library
+    // opening on the loading thread holds for milliseconds. Slots are made before main.
+    class Symbol {
+    public:
+        Symbol(LazyLibrary& library, const char* name);
+        // The symbol, opening the library if needed; null when it cannot be opened or lacks it.
+        void* Get() {
+            m_Library.Open();
+            return m_Address;
+        }
+        template <class F>
+        F* As(F*) {
+            return reinterpret_cast<F*>(Get());
+        }
+
+    private:
+        friend class LazyLibrary;
+        LazyLibrary& m_Library;
+        const char* m_Name;
+        void* m_Address = nullptr;
+        Symbol* m_Next = nullptr;
+    };
 
 private:
     void Open();
@@ -39,20 +57,25 @@ private:
     std::once_flag m_Once;
     void* m_Handle = nullptr;
     std::string m_Error;
+    std::mutex m_SymbolsMutex;
+    Symbol* m_Symbols = nullptr;
+    bool m_Opened = false;
 };
 
 }  // namespace Engine
 
-// Defines one of the library's C functions in the game, forwarding to the library's own (looked
-// up on the first call), or answering fallback when the library cannot be opened.
-#define CLUEWAY_FORWARD(library, ret, name, params, args, fallback) \
-    extern "C" ret(name) params {                                   \
-        static auto* real = (library).Function(&(name), #name);     \
-        if (!real) return fallback;                                 \
-        return real args;                                           \
+// Defines one of the library's C functions in the game, forwarding to the library's own, or
+// answering fallback when the library cannot be opened.
+#define CLUEWAY_FORWARD(library, ret, name, params, args, fallback)        \
+    static ::Engine::LazyLibrary::Symbol clueway_##name{(library), #name}; \
+    extern "C" ret(name) params {                                          \
+        auto* real = clueway_##name.As(&(name));                           \
+        if (!real) return fallback;                                        \
+        return real args;                                                  \
     }
-#define CLUEWAY_FORWARD_VOID(library, name, params, args)       \
-    extern "C" void(name) params {                              \
-        static auto* real = (library).Function(&(name), #name); \
-        if (real) real args;                                    \
+#define CLUEWAY_FORWARD_VOID(library, name, params, args)                  \
+    static ::Engine::LazyLibrary::Symbol clueway_##name{(library), #name}; \
+    extern "C" void(name) params {                                         \
+        auto* real = clueway_##name.As(&(name));                           \
+        if (real) real args;                                               \
     }

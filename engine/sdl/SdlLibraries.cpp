@@ -1,26 +1,17 @@
-// SDL's companion libraries (text, pictures, sound) and what they bring (FreeType, HarfBuzz, GLib,
-// image and sound codecs, a synthesizer) are a third of the dynamic loader's work at launch. The
-// game links none of them: the functions it calls are defined here and forward to the libraries,
-// which the loading thread opens while SDL connects to the display (text and pictures, needed by
-// the first frame) and then with the sound device (MixerDevice::Open).
+// SDL_mixer and the codec and synthesizer libraries it brings are a sixth of the dynamic loader's
+// work at launch, for sounds that first play a second later. The game does not link it: the mixer
+// functions it calls are defined here and forward to the library, which the loading thread opens
+// with the sound device (MixerDevice::Open). SDL's text and picture libraries stay linked: the
+// first frame needs them, and opened beside SDL's own start they would only slow it (SDL opens
+// libraries of its own then, and every opening waits for the loader's lock).
 #include "engine/sdl/SdlLibraries.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
-#include <SDL2/SDL_ttf.h>
 
 #include "engine/runtime/LazyLibrary.h"
 
 namespace {
 // Never destroyed: the forwarders may run while the process exits.
-Engine::LazyLibrary& Text() {
-    static auto* library = new Engine::LazyLibrary("libSDL2_ttf-2.0.so.0");
-    return *library;
-}
-Engine::LazyLibrary& Pictures() {
-    static auto* library = new Engine::LazyLibrary("libSDL2_image-2.0.so.0");
-    return *library;
-}
 Engine::LazyLibrary& Mixer() {
     static auto* library = new Engine::LazyLibrary("libSDL2_mixer-2.0.so.0");
     return *library;
@@ -28,50 +19,11 @@ Engine::LazyLibrary& Mixer() {
 }  // namespace
 
 namespace Engine::Sdl {
-void LoadTextAndPicturesAhead() {
-    Text().LoadAhead();
-    Pictures().LoadAhead();
-}
-const std::string& TextLibraryError() {
-    return Text().Error();
-}
-const std::string& PictureLibraryError() {
-    return Pictures().Error();
-}
-const std::string& MixerLibraryError() {
-    return Mixer().Error();
-}
+const std::string& MixerLibraryError() { return Mixer().Error(); }
 }  // namespace Engine::Sdl
 
-#define TTF_FORWARD(...) CLUEWAY_FORWARD(Text(), __VA_ARGS__)
-#define TTF_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Text(), __VA_ARGS__)
-#define IMG_FORWARD(...) CLUEWAY_FORWARD(Pictures(), __VA_ARGS__)
-#define IMG_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Pictures(), __VA_ARGS__)
 #define MIX_FORWARD(...) CLUEWAY_FORWARD(Mixer(), __VA_ARGS__)
 #define MIX_FORWARD_VOID(...) CLUEWAY_FORWARD_VOID(Mixer(), __VA_ARGS__)
-
-TTF_FORWARD(int, TTF_Init, (void), (), -1)
-TTF_FORWARD_VOID(TTF_Quit, (void), ())
-TTF_FORWARD(TTF_Font*, TTF_OpenFontRW, (SDL_RWops * src, int freesrc, int ptsize), (src, freesrc, ptsize),
-            nullptr)
-TTF_FORWARD_VOID(TTF_CloseFont, (TTF_Font * font), (font))
-TTF_FORWARD(int, TTF_GetFontStyle, (const TTF_Font* font), (font), 0)
-TTF_FORWARD_VOID(TTF_SetFontStyle, (TTF_Font * font, int style), (font, style))
-TTF_FORWARD(int, TTF_FontHeight, (const TTF_Font* font), (font), 0)
-TTF_FORWARD(int, TTF_FontAscent, (const TTF_Font* font), (font), 0)
-TTF_FORWARD(int, TTF_FontLineSkip, (const TTF_Font* font), (font), 0)
-TTF_FORWARD(int, TTF_GlyphIsProvided32, (TTF_Font * font, Uint32 ch), (font, ch), 0)
-TTF_FORWARD(int, TTF_GlyphMetrics32,
-            (TTF_Font * font, Uint32 ch, int* minx, int* maxx, int* miny, int* maxy, int* advance),
-            (font, ch, minx, maxx, miny, maxy, advance), -1)
-TTF_FORWARD(int, TTF_SizeUTF8, (TTF_Font * font, const char* text, int* w, int* h), (font, text, w, h), -1)
-TTF_FORWARD(SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font * font, const char* text, SDL_Color fg),
-            (font, text, fg), nullptr)
-
-IMG_FORWARD(int, IMG_Init, (int flags), (flags), 0)
-IMG_FORWARD_VOID(IMG_Quit, (void), ())
-IMG_FORWARD(SDL_Surface*, IMG_Load, (const char* file), (file), nullptr)
-IMG_FORWARD(int, IMG_SavePNG, (SDL_Surface * surface, const char* file), (surface, file), -1)
 
 MIX_FORWARD(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),
             (frequency, format, channels, chunksize), -1)

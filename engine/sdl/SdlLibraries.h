@@ -2,14 +2,10 @@
 
 #include <string>
 
-// SDL's companion libraries, opened at run time (see SdlLibraries.cpp).
+// SDL's mixer library, opened at run time (see SdlLibraries.cpp).
 namespace Engine::Sdl {
 
-// Opens the text and picture libraries on the loading thread.
-void LoadTextAndPicturesAhead();
-// Why a library could not be opened; empty when it was (each call waits for its opening).
-const std::string& TextLibraryError();
-const std::string& PictureLibraryError();
+// Why it could not be opened; empty when it was (waits for its opening).
 const std::string& MixerLibraryError();
 
 }  // namespace Engine::Sdl

@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/sdl/SdlLibraries.h"
-
 namespace Engine::Sdl {
 namespace {
 bool s_Running = false;
@@ -30,8 +28,6 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* e
         return nullptr;
     };
     if (s_Running) return fail("SDL is already started in this process");
-    // They open while SDL waits on the display; TTF_Init below waits for them if need be.
-    LoadTextAndPicturesAhead();
 
     // The game draws its own cursor-free UI and must keep running when the window is behind others.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -61,12 +57,6 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* e
         else ::unsetenv("LC_ALL");
     }
     if (started != 0) return fail(std::string("SDL could not start: ") + SDL_GetError());
-    if (!TextLibraryError().empty() || !PictureLibraryError().empty()) {
-        std::string why = "SDL's text or picture library cannot be opened (" + TextLibraryError() +
-                          PictureLibraryError() + "); install libsdl2-ttf and libsdl2-image";
-        SDL_Quit();
-        return fail(why);
-    }
     if (TTF_Init() != 0) {
         std::string why = std::string("SDL_ttf could not start: ") + TTF_GetError();
         SDL_Quit();

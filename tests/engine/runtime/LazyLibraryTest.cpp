@@ -9,18 +9,32 @@
 
 using Engine::LazyLibrary;
 
-TEST(LazyLibrary, OpensOnFirstUseAndFindsItsFunctions) {
+TEST(LazyLibrary, OpensOnFirstUseAndFindsItsSymbols) {
     LazyLibrary math("libm.so.6");
     ASSERT_TRUE(math.Available()) << math.Error();
     EXPECT_TRUE(math.Error().empty());
-    auto* cosine = math.Function(static_cast<double (*)(double)>(&std::cos), "cos");
-    ASSERT_NE(cosine, nullptr);
-    EXPECT_DOUBLE_EQ(cosine(0.0), 1.0);
+    EXPECT_NE(math.Find("cos"), nullptr);
     EXPECT_EQ(math.Find("no_such_function_here"), nullptr);
+}
+
+TEST(LazyLibrary, SymbolsMadeBeforeOrAfterItOpensAreFound) {
+    LazyLibrary math("libm.so.6");
+    LazyLibrary::Symbol before(math, "cos"), absent(math, "no_such_function_here");
+    ASSERT_TRUE(math.Available());
+    LazyLibrary::Symbol after(math, "sin");
+    auto* cosine = before.As(static_cast<double (*)(double)>(&std::cos));
+    auto* sine = after.As(static_cast<double (*)(double)>(&std::sin));
+    ASSERT_NE(cosine, nullptr);
+    ASSERT_NE(sine, nullptr);
+    EXPECT_DOUBLE_EQ(cosine(0.0), 1.0);
+    EXPECT_DOUBLE_EQ(sine(0.0), 0.0);
+    EXPECT_EQ(absent.Get(), nullptr);
 }
 
 TEST(LazyLibrary, AMissingLibraryIsUnavailableWithAReason) {
     LazyLibrary missing("libclueway-not-installed.so.0");
+    LazyLibrary::Symbol symbol(missing, "anything");
+    EXPECT_EQ(symbol.Get(), nullptr);
     EXPECT_FALSE(missing.Available());
     EXPECT_NE(missing.Error().find("libclueway-not-installed.so.0"), std::string::npos) << missing.Error();
     EXPECT_EQ(missing.Find("anything"), nullptr);
