@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <utility>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -35,6 +36,7 @@ struct LoopState {
     bool paused = false;
     bool ticking = false;
     bool hurried = false;
+    bool promptNext = false;
     std::vector<std::pair<int, std::function<bool()>>> hurryProbes;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
@@ -152,7 +154,8 @@ void FrameLoop::Run() {
         auto start = clock::now();
         Tick();
         s.hurried = WorkWaitsForTheNextFrame();
-        if (s.targetFps > 0 && !s.hurried) {
+        const bool prompt = std::exchange(s.promptNext, false);
+        if (s.targetFps > 0 && !s.hurried && !prompt) {
             auto wake = start + std::chrono::microseconds(1'000'000 / s.targetFps);
             // A delay that falls due before the next frame's time starts that frame when it does
             // (the start-up's waits end on time, not up to a frame late), yet not sooner than
@@ -181,6 +184,7 @@ void FrameLoop::RemoveHurryProbe(int id) {
 }
 
 bool FrameLoop::IsHurried() { return State().hurried; }
+void FrameLoop::RequestPromptFrame() { State().promptNext = true; }
 
 void FrameLoop::SetTargetFrameRate(int fps) { State().targetFps = fps; }
 int FrameLoop::TargetFrameRate() { return State().targetFps; }
