@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
@@ -31,6 +34,12 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures, text runs and frame copies are large buffers made and freed in bursts. Past the
+    // default threshold each would be mapped, faulted in page by page and unmapped again; kept on
+    // the heap, the next one reuses pages already there (about a quarter of start-up's CPU time).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
     // Saved numbers and dates never follow the user's locale.
     std::setlocale(LC_ALL, "C");
 
@@ -78,6 +87,9 @@ int main(int argc, char** argv) {
     bo.video.height = 960;
     auto backend = Engine::Sdl::Backend::Start(bo, &error);
     if (!backend) return Fail(error);
+    // The network library is first needed once the game runs: it opens meanwhile. Opened any
+    // earlier, it would hold the loader's lock while the window's libraries want it.
+    Engine::CurlLibrary::LoadAhead();
     if (!opt.headless) Platform::Clipboard::Install(std::make_unique<App::DesktopClipboard>());
 
     Game::Boot(Game::BootSettings{data, assets, opt.tablet, opt.headless});

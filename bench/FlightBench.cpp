@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <typeindex>
 #include <vector>
+
+#include <execinfo.h>
 
 #include "BenchSupport.h"
 #include "board/BaseCell.h"
@@ -29,11 +33,64 @@ std::atomic<bool> g_Counting{false};
 std::atomic<long> g_Allocations{0};
 }  // namespace
 
+// CLUEWAY_ALLOC_STACKS=N: the N call stacks that allocated most often in the counted frames are
+// printed at the end of each benchmark (resolve the "(+0x...)" offsets with addr2line -f -C -e).
 namespace {
+constexpr int kStackDepth = 20;
+constexpr int kStackSlots = 4096;
+struct StackRecord {
+    std::size_t hash = 0;
+    long count = 0;
+    int depth = 0;
+    void* frames[kStackDepth];
+};
+StackRecord g_Stacks[kStackSlots];
+int g_StacksToPrint = 0;
+thread_local bool t_InRecord = false;
+
+void RecordStack() {
+    if (t_InRecord) return;
+    t_InRecord = true;
+    void* frames[kStackDepth];
+    int depth = backtrace(frames, kStackDepth);
+    std::size_t hash = 1469598103934665603ull;
+    for (int i = 0; i < depth; ++i) hash = (hash ^ reinterpret_cast<std::uintptr_t>(frames[i])) * 1099511628211ull;
+    for (int probe = 0; probe < kStackSlots; ++probe) {
+        auto& slot = g_Stacks[(hash + std::size_t(probe)) % kStackSlots];
+        if (slot.count == 0) {
+            slot.hash = hash;
+            slot.depth = depth;
+            std::copy(frames, frames + depth, slot.frames);
+        } else if (slot.hash != hash) {
+            continue;
+        }
+        ++slot.count;
+        break;
+    }
+    t_InRecord = false;
+}
+
 void* CountedAlloc(std::size_t size) {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) {
+        g_Allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_StacksToPrint > 0) RecordStack();
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
+}
+
+void PrintTopStacks(long frames) {
+    if (g_StacksToPrint <= 0) return;
+    std::vector<StackRecord*> used;
+    for (auto& slot : g_Stacks)
+        if (slot.count > 0) used.push_back(&slot);
+    std::sort(used.begin(), used.end(), [](auto* a, auto* b) { return a->count > b->count; });
+    std::fprintf(stderr, "== %ld frames: allocating stacks, most frequent first\n", frames);
+    for (size_t i = 0; i < used.size() && int(i) < g_StacksToPrint; ++i) {
+        std::fprintf(stderr, "-- %ld allocations\n", used[i]->count);
+        backtrace_symbols_fd(used[i]->frames, used[i]->depth, 2);
+    }
+    for (auto& slot : g_Stacks) slot = StackRecord{};
 }
 }  // namespace
 
@@ -41,7 +98,10 @@ void* operator new(std::size_t size) { return CountedAlloc(size); }
 void* operator new[](std::size_t size) { return CountedAlloc(size); }
 // The standard library's temporary buffers take the nothrow form: it must pair with the delete below.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_Counting.load(std::memory_order_relaxed)) {
+        g_Allocations.fetch_add(1, std::memory_order_relaxed);
+        if (g_StacksToPrint > 0) RecordStack();
+    }
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
@@ -60,6 +120,7 @@ constexpr int kLetters = 12;
 constexpr int kBees = 3;
 // Frames with every letter still in the air: they land 1.5 s after the flight starts.
 constexpr int kFramesInFlight = 88;
+constexpr int kEntryFrames = 130;
 
 // Most frames carry no step of a flight: the median frame shows what every frame costs.
 double Median(std::vector<long> v) {
@@ -84,11 +145,12 @@ struct Stage {
         board = view->GetComponentInChildren<ThemedPuzzleCellManager>();
         return board != nullptr;
     }
-    // A fresh board: every cell open again.
+    // A fresh board, every cell open again, past its entry (the preview scroll ends after 2 s):
+    // rewards fly during play.
     void Rebuild() {
         controller->Teardown();
         board->Init();
-        for (int i = 0; i < 10; ++i) Tick();
+        for (int i = 0; i < kEntryFrames; ++i) Tick();
     }
     // Letters into the even columns of the first two across words, bees into three down words.
     void StartFlights() {
@@ -118,6 +180,7 @@ struct Stage {
 // kFramesInFlight frames the moves end and restart() sets them off again, outside the timing.
 template <class Restart>
 void CountFrames(benchmark::State& state, Stage& stage, Restart restart) {
+    if (const char* top = std::getenv("CLUEWAY_ALLOC_STACKS")) g_StacksToPrint = std::atoi(top);
     long frames = 0, allocations = 0;
     std::vector<long> perFrame;
     perFrame.reserve(1 << 16);
@@ -139,6 +202,7 @@ void CountFrames(benchmark::State& state, Stage& stage, Restart restart) {
     }
     state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
     state.counters["allocs in the median frame"] = Median(perFrame);
+    PrintTopStacks(frames);
 }
 
 void BM_FrameWith12LettersAnd3BeesInFlight(benchmark::State& state) {

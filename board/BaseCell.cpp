@@ -414,19 +414,19 @@ namespace {
 struct PooledTrailEffect {};
 }  // namespace
 
-void BaseCell::ShowTrailEffect() {
+Engine::GameObject* BaseCell::ShowTrailEffect(bool selfTimed) {
     static std::string pooled;
     const auto& effect = EffectTemplate_Trail;
     auto* parent = GetTransform();
-    if (!effect || !parent) return;
+    if (!effect || !parent) return nullptr;
     if (pooled.empty()) pooled = effect->Address();
     if (effect->Address() != pooled) {
-        TimedEffect(effect, parent, 3);
-        return;
+        TimedEffect(effect, parent, kTrailSeconds);
+        return nullptr;
     }
     const Engine::GameObject& root = effect->Root();
     auto* fx = Framework::ObjPoolMgr::Alloc<PooledTrailEffect>(root, parent);
-    if (!fx) return;
+    if (!fx) return nullptr;
     auto* t = fx->GetTransform();
     t->SetLocalScale({1, 1, 1});
     t->SetLocalPosition({0, 0, 0});
@@ -434,10 +434,14 @@ void BaseCell::ShowTrailEffect() {
     t->SetLocalEulerAngles(root.GetTransform()->LocalEulerAngles());
     if (auto* particles = fx->GetComponentInChildren<Engine::ParticleSystem>(true))
         if (particles->PlayOnAwake() && particles->GetGameObject()->ActiveInHierarchy()) particles->Play();
+    if (!selfTimed) return fx;
     Engine::Ref<Engine::GameObject> ref(fx);
-    Engine::Tweens::MakeSequence().InsertCallback(3, [ref] {
-        if (auto* obj = ref.Get()) Framework::ObjPoolMgr::Back<PooledTrailEffect>(obj);
-    });
+    Engine::Tweens::MakeSequence().InsertCallback(kTrailSeconds, [ref] { BackTrailEffect(ref.Get()); });
+    return fx;
+}
+
+void BaseCell::BackTrailEffect(Engine::GameObject* trail) {
+    if (trail) Framework::ObjPoolMgr::Back<PooledTrailEffect>(trail);
 }
 
 void BaseCell::ShowFlyMarkEffect(Engine::Transform* parent) {

@@ -113,7 +113,12 @@ public:
     float PlayHint3Ani(Engine::Vector3 startPos, Callback onMoveOver, Callback callback);
     float PlayHint4CorrectAni(Callback callback);
     float PlayHint4EndAni(Callback callback);
-    void ShowTrailEffect();
+    // The trail lasts kTrailSeconds. Self-timed, it parks itself; otherwise the pooled trail is
+    // returned, and the caller, whose timeline already runs that long, hands it to
+    // BackTrailEffect when its time is up (no timer of its own is made).
+    static constexpr float kTrailSeconds = 3;
+    Engine::GameObject* ShowTrailEffect(bool selfTimed = true);
+    static void BackTrailEffect(Engine::GameObject* trail);
     void ShowFlyMarkEffect(Engine::Transform* parent);
     Engine::GameObject* GetHint4EffectObj();
 

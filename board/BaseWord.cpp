@@ -1,6 +1,7 @@
 #include "board/BaseWord.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "board/BaseCell.h"
 #include "board/BaseCellManager.h"
@@ -27,15 +28,30 @@ constexpr const char* kWordRightSound = "Game/WordRight.wav";
 
 bool Open(const BaseCell* c) { return c->State() == CellState::normal || c->State() == CellState::inputted; }
 
-std::vector<BoardRules::JudgeCell> JudgeCells(const std::vector<BaseCell*>& cells) {
-    std::vector<BoardRules::JudgeCell> out;
-    out.reserve(cells.size());
-    for (auto* c : cells) {
-        std::string letter = c->Letter();
-        out.push_back({c->State(), letter.empty() ? '\0' : letter.front(), c->AnswerLetter()});
+// The judged view of a word's cells, in lists kept between checks, so that a check allocates
+// nothing once they are big enough; one list per nesting level, since a completed word's
+// effects may check other words. Main thread only, as the board is.
+class JudgeCells {
+public:
+    explicit JudgeCells(const std::vector<BaseCell*>& cells) {
+        if (s_Lists.size() <= s_Depth) s_Lists.push_back(std::make_unique<std::vector<BoardRules::JudgeCell>>());
+        m_List = s_Lists[s_Depth++].get();
+        m_List->clear();
+        for (auto* c : cells) {
+            std::string letter = c->Letter();
+            m_List->push_back({c->State(), letter.empty() ? '\0' : letter.front(), c->AnswerLetter()});
+        }
     }
-    return out;
-}
+    ~JudgeCells() { --s_Depth; }
+    JudgeCells(const JudgeCells&) = delete;
+    JudgeCells& operator=(const JudgeCells&) = delete;
+    operator const std::vector<BoardRules::JudgeCell>&() const { return *m_List; }
+
+private:
+    static inline std::vector<std::unique_ptr<std::vector<BoardRules::JudgeCell>>> s_Lists;
+    static inline size_t s_Depth = 0;
+    std::vector<BoardRules::JudgeCell>* m_List;
+};
 
 std::string CellListText(const std::vector<BaseCell*>& cells) {
     std::string text = "[";
@@ -147,7 +163,8 @@ bool BaseWord::CheckComplete(bool updateCell) {
 }
 
 CheckAnswerResult BaseWord::CheckAnswer(BaseCell*, bool changeFocus) {
-    auto cells = JudgeCells(cellList);
+    JudgeCells judged(cellList);
+    const std::vector<BoardRules::JudgeCell>& cells = judged;
     auto outcome = BoardRules::Judge(answer, cells, wordspit, GroupHasEmptyCells());
     if (outcome == BoardRules::JudgeOutcome::Miss) return CheckAnswerResult::miss;
     if (outcome == BoardRules::JudgeOutcome::Right) {
@@ -237,6 +254,9 @@ std::vector<BaseCell*> CellsWhere(const std::vector<BaseCell*>& cells, Pred pred
 
 std::vector<BaseCell*> BaseWord::GetEmptyCells() const {
     return CellsWhere(cellList, [](auto* c) { return c->State() == CellState::normal; });
+}
+bool BaseWord::HasEmptyCell() const {
+    return std::any_of(cellList.begin(), cellList.end(), [](auto* c) { return c->State() == CellState::normal; });
 }
 std::vector<BaseCell*> BaseWord::GetNotFillCells() const { return CellsWhere(cellList, Open); }
 std::vector<BaseCell*> BaseWord::GetInputedCells() const {

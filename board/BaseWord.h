@@ -55,6 +55,8 @@ public:
     bool IsAllFilled() const;
     int GetCellFilled() const;
     std::vector<BaseCell*> GetEmptyCells() const;
+    // Whether GetEmptyCells would give any, without building the list.
+    bool HasEmptyCell() const;
     std::vector<BaseCell*> GetNotFillCells() const;
     std::vector<BaseCell*> GetInputedCells() const;
     std::vector<BaseCell*> GetUsedCells() const;

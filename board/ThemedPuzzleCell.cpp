@@ -172,7 +172,7 @@ void ThemedPuzzleCell::FocusToNextCell(bool ignoreSwitch) {
     if (!board) return;
     if (auto* w = curSelectedWord) {
         if (w->IsComplete() || _checkAnswerResult != CheckAnswerResult::miss) return;
-        if (w->IsHorizontal() || !w->GetEmptyCells().empty()) {
+        if (w->IsHorizontal() || w->HasEmptyCell()) {
             w->FocusNextCell(this, ignoreSwitch);
             return;
         }

@@ -38,7 +38,7 @@ ThemedPuzzleCellManager::GroupWords ThemedPuzzleCellManager::GetAllNoEmptyCellAn
     for (const auto& [group, members] : verticalWordGroupDic) {
         bool accepted = std::all_of(members.begin(), members.end(),
                                     [](auto* w) { return w->IsComplete() && w->checkAnswerToCompleteWord; });
-        bool anyEmpty = std::any_of(members.begin(), members.end(), [](auto* w) { return !w->GetEmptyCells().empty(); });
+        bool anyEmpty = std::any_of(members.begin(), members.end(), [](auto* w) { return w->HasEmptyCell(); });
         if (!accepted && !anyEmpty) out.insert(out.end(), members.begin(), members.end());
     }
     return out;

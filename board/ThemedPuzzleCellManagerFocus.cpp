@@ -192,7 +192,7 @@ bool ThemedPuzzleCellManager::CheckVerticalWordGroupHasEmptyCells(const ThemedPu
     if (!cur || cur->VerticalGroup() <= 0) return false;
     for (auto* w : wordList) {
         auto* word = static_cast<ThemedPuzzleNormalWord*>(w);
-        if (word->VerticalGroup() == cur->VerticalGroup() && !word->GetEmptyCells().empty()) return true;
+        if (word->VerticalGroup() == cur->VerticalGroup() && word->HasEmptyCell()) return true;
     }
     return false;
 }

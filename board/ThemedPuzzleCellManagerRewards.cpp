@@ -118,6 +118,7 @@ Engine::Sequence BaseCellManager::FlyLetters(const std::vector<Engine::Vector3>&
                                              Callback done) {
     struct Copy {
         Engine::Ref<BaseCell> copy, target;
+        Engine::Ref<Engine::GameObject> trail;
     };
     auto copies = std::make_shared<std::vector<Copy>>();
     for (size_t i = 0; i < targets.size() && i < from.size(); ++i) {
@@ -144,8 +145,12 @@ Engine::Sequence BaseCellManager::FlyLetters(const std::vector<Engine::Vector3>&
             if (auto* copy = c.copy.Get()) {
                 copy->GetGameObject()->SetActive(true);
                 if (auto* anim = copy->cellAnimator.Get()) anim->SetTrigger("fly");
-                copy->ShowTrailEffect();
+                c.trail = copy->ShowTrailEffect(false);
             }
+    });
+    // The trails go back to the pool on this timeline: a take-off makes no timer.
+    seq.InsertCallback(0.1f + BaseCell::kTrailSeconds, [copies] {
+        for (auto& c : *copies) BaseCell::BackTrailEffect(c.trail.Get());
     });
     for (auto& c : *copies)
         if (auto* copy = c.copy.Get())

@@ -92,6 +92,9 @@ std::unique_ptr<LocalCloudStore> LocalCloudStore::Open(const std::string& path) 
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db,
                           "PRAGMA journal_mode=WAL;"
+                          // It answers on the game's thread: a sync per write would stall frames.
+                          // A kill still keeps every answered write (they are in the log).
+                          "PRAGMA synchronous=NORMAL;"
                           "CREATE TABLE IF NOT EXISTS documents ("
                           " collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL,"
                           " PRIMARY KEY (collection, id));",

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ScratchList.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/LoadContext.h"
@@ -146,7 +147,9 @@ void Animator::OnDisable() {
 
 void Animator::UpdateAll() {
     // A snapshot: an animator's state may switch views on and off.
-    auto snapshot = Live();
+    ScratchList<std::vector<Ref<Animator>>> scratch;
+    auto& snapshot = *scratch;
+    snapshot.assign(Live().begin(), Live().end());
     for (auto& ref : snapshot) {
         Animator* a = ref.Get();
         if (!a || !a->m_Listed || !a->IsActiveAndEnabled()) continue;

@@ -397,6 +397,12 @@ bool Assets::IsTrackedInstance(const GameObject* instance) {
 }
 
 bool Assets::IsLoaded(std::string_view address) { return State().cache.contains(address); }
+std::shared_ptr<void> Assets::CachedUntyped(std::string_view address, AssetType type) {
+    auto& cache = State().cache;
+    auto it = cache.find(address);
+    if (it == cache.end() || (type != AssetType::Any && it->second.type != type)) return nullptr;
+    return it->second.asset;
+}
 size_t Assets::LoadedCount() { return State().cache.size(); }
 size_t Assets::PendingCount() { return State().ops.size(); }
 

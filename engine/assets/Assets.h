@@ -98,6 +98,12 @@ public:
         ReleaseLabel(handle.State());
     }
     static bool IsLoaded(std::string_view address);
+    // The asset at the address when it is loaded already and of type T, else null; takes no
+    // reference and allocates nothing (for what plays often, such as sound effects).
+    template <class T>
+    static std::shared_ptr<T> Cached(std::string_view address) {
+        return std::static_pointer_cast<T>(CachedUntyped(address, AssetTypeOf<T>::value));
+    }
     static size_t LoadedCount();
     static size_t PendingCount();
 
@@ -114,6 +120,7 @@ public:
     static uint64_t Schedule(std::function<void()> work, int extraFrames = 0);
 
 private:
+    static std::shared_ptr<void> CachedUntyped(std::string_view address, AssetType type);
     static std::shared_ptr<void> LoadNowUntyped(std::string_view address, AssetType type, std::string* error);
     static void ReleaseLoad(const std::shared_ptr<detail::LoadState>& state);
     static void ReleaseLabel(const std::shared_ptr<detail::LabelState>& state);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Log.h"
 
@@ -128,6 +129,11 @@ struct ClientState {
     // are registered first and run last: the transfers and cached connections are freed before
     // OpenSSL cleans itself up.
     ClientState() {
+        if (!CurlLibrary::Available()) {
+            Log::Error("HttpClient: libcurl cannot be opened (" + CurlLibrary::Error() +
+                       "); every request fails as a connection error. Install libcurl4.");
+            return;
+        }
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
     }
@@ -403,6 +409,10 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
     t->caFile = s.extraCaFile;
     HttpRequestId id = t->id;
 
+    if (!s.multi) {
+        EndEarly(s, std::move(t), HttpResult::ConnectionError, "libcurl is not available: " + CurlLibrary::Error());
+        return id;
+    }
     t->easy = curl_easy_init();
     std::string problem = t->easy ? Configure(*t) : "cannot create a transfer";
     if (!problem.empty()) {
@@ -445,7 +455,8 @@ const std::string& HttpClient::ExtraCaFile() { return State().extraCaFile; }
 
 void HttpClient::Pump() {
     auto& s = State();
-    if (!s.multi || (s.running.empty() && s.ended.empty())) return;
+    // Requests refused before they started are delivered even when libcurl never opened.
+    if (s.running.empty() && s.ended.empty()) return;
 
     std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
     for (auto& t : s.ended) {

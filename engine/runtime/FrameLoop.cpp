@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <utility>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/ScratchList.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/ThreadTimer.h"
 #include "engine/runtime/Time.h"
@@ -34,6 +36,7 @@ struct LoopState {
     bool paused = false;
     bool ticking = false;
     bool hurried = false;
+    bool promptNext = false;
     std::vector<std::pair<int, std::function<bool()>>> hurryProbes;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
@@ -48,7 +51,10 @@ LoopState& State() {
 
 void RunStage(FrameStage stage) {
     // A snapshot: handlers may add or remove handlers; one removed meanwhile is not called.
-    auto handlers = State().stages[size_t(stage)];
+    ScratchList<std::vector<std::shared_ptr<Handler>>> scratch;
+    auto& handlers = *scratch;
+    const auto& list = State().stages[size_t(stage)];
+    handlers.assign(list.begin(), list.end());
     for (auto& h : handlers) {
         if (h->removed) continue;
         try {
@@ -148,7 +154,8 @@ void FrameLoop::Run() {
         auto start = clock::now();
         Tick();
         s.hurried = WorkWaitsForTheNextFrame();
-        if (s.targetFps > 0 && !s.hurried) {
+        const bool prompt = std::exchange(s.promptNext, false);
+        if (s.targetFps > 0 && !s.hurried && !prompt) {
             auto wake = start + std::chrono::microseconds(1'000'000 / s.targetFps);
             // A delay that falls due before the next frame's time starts that frame when it does
             // (the start-up's waits end on time, not up to a frame late), yet not sooner than
@@ -177,6 +184,7 @@ void FrameLoop::RemoveHurryProbe(int id) {
 }
 
 bool FrameLoop::IsHurried() { return State().hurried; }
+void FrameLoop::RequestPromptFrame() { State().promptNext = true; }
 
 void FrameLoop::SetTargetFrameRate(int fps) { State().targetFps = fps; }
 int FrameLoop::TargetFrameRate() { return State().targetFps; }

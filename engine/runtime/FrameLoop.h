@@ -44,6 +44,8 @@ public:
     static void RemoveHurryProbe(int id);
     // True during a frame that Run started before its time.
     static bool IsHurried();
+    // Run starts the next frame at once, unpaced: for a frame that left its picture undrawn.
+    static void RequestPromptFrame();
 
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();

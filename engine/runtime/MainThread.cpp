@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ScratchList.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +42,8 @@ void MainThread::MarkCurrent() { g_Owner.store(std::this_thread::get_id(), std::
 
 int MainThread::RunPosted() {
     auto& q = TheQueue();
-    std::deque<std::function<void()>> batch;
+    ScratchList<std::deque<std::function<void()>>> scratch;
+    auto& batch = *scratch;
     {
         std::lock_guard lock(q.mutex);
         batch.swap(q.items);

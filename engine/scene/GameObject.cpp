@@ -187,14 +187,15 @@ void GameObject::DestroyNow() {
         Log::Error("Destroy of template root \"" + m_Name + "\" is refused: its owner releases it");
         return;
     }
-    std::vector<Ref<GameObject>> nodes;
+    ReconcileScratch scratch;
+    auto& nodes = (*scratch).nodes;
+    auto& comps = (*scratch).comps;
     CollectSubtree(nodes);
     for (auto& r : nodes)
         if (auto* g = r.Get()) g->m_Destroying = true;
 
     Reconcile();  // OnDisable throughout, routines stopped
 
-    std::vector<Ref<Component>> comps;
     for (auto& r : nodes) {
         GameObject* g = r.Get();
         if (!g) continue;

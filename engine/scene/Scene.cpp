@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <string>
@@ -106,11 +108,25 @@ void SceneInternal::CallOnDestroy(Component* c) { Guarded(c, "OnDestroy", [&] { 
 // Calls a transform hook on the enabled components of an object; a hook may destroy the others.
 void SceneInternal::CallTransformHook(GameObject* go, const char* name, void (Component::*hook)()) {
     if (!go || !go->InScene()) return;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : go->m_Components)
-        if (c->m_EnableCalled) comps.emplace_back(c.get());
-    for (auto& r : comps)
+    // Views are re-parented every frame by pools and layouts: the usual few components are held
+    // on the stack, so a move allocates nothing.
+    constexpr size_t kInline = 8;
+    std::array<Ref<Component>, kInline> held;
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
+    for (auto& c : go->m_Components) {
+        if (!c->m_EnableCalled) continue;
+        if (count < kInline)
+            held[count] = Ref<Component>(c.get());
+        else
+            more.emplace_back(c.get());
+        ++count;
+    }
+    auto call = [&](const Ref<Component>& r) {
         if (Component* c = r.Get(); c && c->m_EnableCalled) Guarded(c, name, [&] { (c->*hook)(); });
+    };
+    for (size_t i = 0; i < std::min(count, kInline); ++i) call(held[i]);
+    for (auto& r : more) call(r);
 }
 
 void SceneInternal::CallChildrenChanged(GameObject* go) {

@@ -109,11 +109,14 @@ void Backend::DrawStep() {
     auto commands = DrawList::Build();
     const bool changed = m_LastDrawn.Update(commands);
     if (!changed && !m_Invalid && !capture) return;
-    // A frame started early (loads waiting) must not wait for the display: the frame that ends
-    // the hurry shows the latest picture.
+    // A frame started early (loads waiting) is not drawn within a frame time of the last one:
+    // nobody would see it, and drawing it (or waiting for the display) delays the loads. The
+    // frame that ends the hurry shows the latest picture.
     const auto frameTime = std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1));
-    if (!capture && m_PresentWaits && FrameLoop::IsHurried() && std::chrono::steady_clock::now() - m_LastPresent < frameTime) {
+    if (!capture && FrameLoop::IsHurried() && std::chrono::steady_clock::now() - m_LastPresent < frameTime) {
         m_Invalid = true;
+        // Should this frame's work have ended the hurry, the picture still comes at once.
+        FrameLoop::RequestPromptFrame();
         return;
     }
     Render(commands);

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/runtime/LazyLibrary.h"
 #include "engine/runtime/Log.h"
+#include "engine/sdl/SdlLibraries.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -36,13 +38,32 @@ bool SoundMayExist() {
 
 void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
-std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string* error) {
+std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string*) {
+    std::unique_ptr<MixerDevice> device(new MixerDevice());
+    auto opened = std::make_shared<std::promise<void>>();
+    device->m_Opening = opened->get_future().share();
+    // The device waits for this job before it is destroyed, so the job never outlives it.
+    LazyLibrary::InBackground([d = device.get(), silent, opened] {
+        d->OpenDevice(silent);
+        // SDL keeps this thread's error text in memory only its own threads free on exit.
+        SDL_TLSCleanup();
+        opened->set_value();
+    });
+    return device;
+}
+
+void MixerDevice::OpenDevice(bool silent) {
     auto open = [](int samples) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, samples) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
+    if (!MixerLibraryError().empty()) {
+        Log::Error("the sound mixer library cannot be opened (" + MixerLibraryError() +
+                   "); playing silently. Install libsdl2-mixer.");
+        return;
+    }
     bool opened = false;
     if (!silent && !SoundMayExist()) {
         Log::Warning("no sound device (no sound card or sound server); playing silently");
@@ -58,14 +79,20 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string* error) 
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (!opened) {
-        if (error) *error = std::string("could not open audio: ") + Mix_GetError();
-        return nullptr;
+        Log::Error(std::string("could not open audio (") + Mix_GetError() + "); playing silently");
+        return;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerDevice>(new MixerDevice());
+    m_Opened = true;
+}
+
+bool MixerDevice::Ready() const {
+    m_Opening.wait();
+    return m_Opened;
 }
 
 MixerDevice::~MixerDevice() {
+    if (!Ready()) return;
     Mix_HaltChannel(-1);
     m_Chunks.clear();  // chunks must go before the device closes
     Mix_CloseAudio();
@@ -73,6 +100,7 @@ MixerDevice::~MixerDevice() {
 }
 
 std::string MixerDevice::DriverName() const {
+    if (!Ready()) return "";
     const char* d = SDL_GetCurrentAudioDriver();
     return d ? d : "";
 }
@@ -92,6 +120,7 @@ Mix_Chunk* MixerDevice::Load(const std::string& file) {
 }
 
 MixerDevice::Voice MixerDevice::Play(const std::string& file, float volume, bool loop) {
+    if (!Ready()) return 0;
     Mix_Chunk* c = Load(file);
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -107,7 +136,7 @@ MixerDevice::Voice MixerDevice::Play(const std::string& file, float volume, bool
 }
 
 int MixerDevice::ChannelOf(Voice voice) const {
-    if (voice == 0) return -1;
+    if (voice == 0 || !Ready()) return -1;
     for (size_t ch = 0; ch < m_ChannelVoice.size(); ++ch)
         if (m_ChannelVoice[ch] == voice) return Mix_Playing(int(ch)) ? int(ch) : -1;
     return -1;
@@ -126,6 +155,8 @@ void MixerDevice::Stop(Voice voice) {
     if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 bool MixerDevice::IsPlaying(Voice voice) const { return ChannelOf(voice) >= 0; }
-void MixerDevice::StopAll() { Mix_HaltChannel(-1); }
+void MixerDevice::StopAll() {
+    if (Ready()) Mix_HaltChannel(-1);
+}
 
 }  // namespace Engine::Sdl

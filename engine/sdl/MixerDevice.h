@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <future>
 #include <vector>
 
 struct Mix_Chunk;
@@ -12,9 +13,12 @@ namespace Engine::Sdl {
 
 // The sound device over SDL_mixer: clips are decoded once and played on mixer channels. When the
 // machine has no sound device it opens SDL's silent "dummy" driver, so the game behaves the same.
+// The device opens on the loading thread (loading the mixer library, probing drivers, connecting
+// to a sound server) while the window opens; the first call that needs it waits for it.
 class MixerDevice {
 public:
-    // Null with the reason in *error when even the silent driver cannot open.
+    // Starts opening; error is kept for callers that check it, and is never set now: a device
+    // that cannot open even the silent driver logs why and plays nothing.
     static std::unique_ptr<MixerDevice> Open(bool silent, std::string* error);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
@@ -41,6 +45,10 @@ public:
 
 private:
     MixerDevice() = default;
+    // Runs on the opening thread.
+    void OpenDevice(bool silent);
+    // Waits for the opening; false when the device could not open.
+    bool Ready() const;
     Mix_Chunk* Load(const std::string& file);
     // The channel still playing that voice, else -1.
     int ChannelOf(Voice voice) const;
@@ -51,6 +59,8 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> m_Chunks;
     std::vector<Voice> m_ChannelVoice;
     Voice m_NextVoice = 1;
+    std::shared_future<void> m_Opening;
+    bool m_Opened = false;  // set by the opening, read once it has ended
 };
 
 }  // namespace Engine::Sdl

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -11,7 +12,15 @@
 namespace Engine::Sdl {
 namespace {
 bool s_Running = false;
+
+bool SessionBusMayExist() {
+    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return true;
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    if (!run || !*run) return false;
+    struct stat st{};
+    return ::stat((std::string(run) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
+}  // namespace
 
 std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* error) {
     auto fail = [&](std::string what) {
@@ -36,7 +45,13 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* e
     std::optional<std::string> lcAll;
     if (const char* v = std::getenv("LC_ALL")) lcAll = v;
     if (driver == VideoDriver::Desktop) ::setenv("LC_ALL", "C", 1);
+    // With no session bus running (no address, no socket in the runtime folder), SDL's bus
+    // connection would fork the whole game to run dbus-launch, only to fail or to start a bus
+    // that holds none of the services SDL asks it for. An address of no known kind fails at once.
+    const bool noBus = driver == VideoDriver::Desktop && !SessionBusMayExist();
+    if (noBus) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     const int started = SDL_Init(systems);
+    if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (driver == VideoDriver::Desktop) {
         if (lcAll) ::setenv("LC_ALL", lcAll->c_str(), 1);
         else ::unsetenv("LC_ALL");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Log.h"
@@ -12,18 +13,23 @@
 namespace Engine::Sdl {
 namespace {
 
-TexturePtr Upload(SDL_Renderer* r, const void* rgba, int w, int h) {
-    // In the frame's own pixel format: the software renderer then blends without converting
-    // every pixel.
+// Pixels already in the frame's own format, ARGB8888: the software renderer then blends without
+// converting every pixel.
+TexturePtr UploadArgb(SDL_Renderer* r, const uint32_t* argb, int w, int h) {
     TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!t) return nullptr;
-    std::vector<uint8_t> argb(size_t(w) * h * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
-    SDL_UpdateTexture(t.get(), nullptr, argb.data(), w * 4);
+    SDL_UpdateTexture(t.get(), nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     // Pictures are scaled to whatever the layout asks; smooth scaling keeps them readable.
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
+}
+
+TexturePtr Upload(SDL_Renderer* r, const void* rgba, int w, int h) {
+    // Left unfilled: the conversion writes every pixel.
+    std::unique_ptr<uint32_t[]> argb(new uint32_t[size_t(w) * size_t(h)]);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, argb.get(), w * 4);
+    return UploadArgb(r, argb.get(), w, h);
 }
 
 }  // namespace
@@ -132,15 +138,10 @@ std::vector<uint8_t> DiscCoverage(int radius) {
     return cover;
 }
 
-// That coverage as the alpha of RGBA bytes in one colour.
-std::vector<uint8_t> DiscPixels(const std::vector<uint8_t>& cover, uint32_t rgb) {
-    std::vector<uint8_t> px(cover.size() * 4);
-    for (size_t i = 0; i < cover.size(); ++i) {
-        px[i * 4] = uint8_t(rgb >> 16);
-        px[i * 4 + 1] = uint8_t(rgb >> 8);
-        px[i * 4 + 2] = uint8_t(rgb);
-        px[i * 4 + 3] = cover[i];
-    }
+// That coverage as the alpha of ARGB8888 pixels in one colour.
+std::unique_ptr<uint32_t[]> DiscPixels(const std::vector<uint8_t>& cover, uint32_t rgb) {
+    std::unique_ptr<uint32_t[]> px(new uint32_t[cover.size()]);
+    for (size_t i = 0; i < cover.size(); ++i) px[i] = uint32_t(cover[i]) << 24 | rgb;
     return px;
 }
 
@@ -151,7 +152,7 @@ TextureCache::Entry TextureCache::Disc(int radius) {
     auto it = m_Discs.find(radius);
     if (it == m_Discs.end()) {
         const int side = radius * 2;
-        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), 0xffffffu).data(), side, side), side, side};
+        FileEntry e{UploadArgb(m_Renderer, DiscPixels(Coverage(radius), 0xffffffu).get(), side, side), side, side};
         it = m_Discs.emplace(radius, std::move(e)).first;
     }
     return {it->second.texture.get(), it->second.width, it->second.height};
@@ -165,7 +166,7 @@ TextureCache::Entry TextureCache::Disc(int radius, uint32_t rgb) {
     auto it = m_TintedDiscs.find(key);
     if (it == m_TintedDiscs.end()) {
         const int side = radius * 2;
-        FileEntry e{Upload(m_Renderer, DiscPixels(Coverage(radius), rgb).data(), side, side), side, side};
+        FileEntry e{UploadArgb(m_Renderer, DiscPixels(Coverage(radius), rgb).get(), side, side), side, side};
         it = m_TintedDiscs.emplace(key, TintedDisc{std::move(e)}).first;
     }
     it->second.lastUsed = m_Frame;

@@ -11,6 +11,8 @@ namespace {
 
 struct ManagerState {
     std::vector<std::shared_ptr<detail::TweenCore>> tweens;
+    // The killed tweens of a sweep; kept between sweeps so that a tween's end allocates nothing.
+    std::vector<std::shared_ptr<detail::TweenCore>> dead;
     Ease defaultEase = Ease::OutQuad;
     bool registered = false;
 };
@@ -21,9 +23,11 @@ ManagerState& State() {
 }
 
 void Sweep() {
-    auto& list = State().tweens;
+    auto& s = State();
+    // Lent out while the callbacks are dropped: what their captures run on destruction may sweep.
     std::vector<std::shared_ptr<detail::TweenCore>> dead;
-    std::erase_if(list, [&](const std::shared_ptr<detail::TweenCore>& t) {
+    dead.swap(s.dead);
+    std::erase_if(s.tweens, [&](const std::shared_ptr<detail::TweenCore>& t) {
         if (t->IsKilled()) {
             dead.push_back(t);
             return true;
@@ -31,6 +35,8 @@ void Sweep() {
         return t->IsNested();  // its sequence drives it now
     });
     for (auto& t : dead) t->ReleaseCallbacks();
+    dead.clear();
+    if (dead.capacity() > s.dead.capacity()) dead.swap(s.dead);
 }
 
 }  // namespace

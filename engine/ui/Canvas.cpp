@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/ScratchList.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/screen/Screen.h"
@@ -67,7 +68,9 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::UpdateRootCanvases() {
-    auto list = Registry();
+    ScratchList<std::vector<Canvas*>> scratch;
+    auto& list = *scratch;
+    list.assign(Registry().begin(), Registry().end());
     for (Canvas* c : list)
         if (c->IsRootCanvas()) c->FitToScreen();
 }

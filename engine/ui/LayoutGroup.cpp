@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/runtime/ScratchList.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -46,7 +47,9 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::MarkResized() {
-    auto groups = Groups();
+    ScratchList<std::vector<LayoutGroup*>> scratch;
+    auto& groups = *scratch;
+    groups.assign(Groups().begin(), Groups().end());
     for (LayoutGroup* g : groups) {
         RectTransform* rt = g->GetRectTransform();
         if (rt && rt->GetRect().Size() != g->m_LaidOutSize) LayoutRebuilder::MarkLayoutForRebuild(*rt);

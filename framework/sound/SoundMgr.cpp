@@ -1,5 +1,7 @@
 #include "framework/sound/SoundMgr.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "framework/DataMgr.h"
@@ -62,13 +64,22 @@ void SoundMgr::ResumeMusic() {
     if (auto* source = music.Get()) source->UnPause();
 }
 
-void SoundMgr::PlaySFX(std::string sfxName, float volume) {
+void SoundMgr::PlaySFX(std::string_view sfxName, float volume) {
     if (!SfxOn()) return;
-    PlaySFXAsync(std::move(sfxName), volume).Forget();
+    // Effects are never released, so after its first load a clip stays in the asset cache. While
+    // an earlier effect still loads, a loaded one waits behind it: effects play in the order asked.
+    if (_sfxLoading == 0)
+        if (auto clip = Engine::Assets::Cached<Engine::AudioClip>(sfxName)) {
+            if (auto* source = sfx.Get()) source->PlayOneShot(std::move(clip), volume);
+            return;
+        }
+    ++_sfxLoading;
+    PlaySFXAsync(std::string(sfxName), volume).Forget();
 }
 
 Engine::Task<void> SoundMgr::PlaySFXAsync(std::string sfxName, float volume) {
     auto clip = co_await ResMgr::LoadAsync<Engine::AudioClip>(sfxName);
+    --_sfxLoading;
     if (auto* source = sfx.Get(); clip && source) source->PlayOneShot(clip, volume);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -24,8 +25,9 @@ public:
     static void PauseMusic();
     static void ResumeMusic();
     // With effects switched on, plays the clip once over whatever plays; switched off, nothing is
-    // even loaded.
-    static void PlaySFX(std::string sfxName, float volume = 1);
+    // even loaded. A clip loaded before plays in this call, without allocating; the first request
+    // for a clip plays once its load completes.
+    static void PlaySFX(std::string_view sfxName, float volume = 1);
 
     // The sources once Init has made them (null before).
     static Engine::AudioSource* MusicSource() { return music.Get(); }
@@ -40,6 +42,7 @@ private:
     static Engine::Task<void> PlaySFXAsync(std::string sfxName, float volume);
 
     static inline bool _inited = false;
+    static inline int _sfxLoading = 0;  // effects asked for whose load has not completed
     static inline std::shared_ptr<Engine::AudioMixer> mixer;
     static inline std::shared_ptr<Engine::AudioMixerGroup> master, musicGroup, sfxGroup;
     static inline Engine::Ref<Engine::AudioSource> music, sfx;

@@ -79,7 +79,8 @@ TEST_F(BoardPlay, ATapSelectsTheWordOfTheDirectionAndASecondTapOnACrossingSwitch
     ASSERT_TRUE(TapCell(1, 0));
     EXPECT_EQ(board->CurWord(), Word("PEA")) << "a second tap on a cell of one word keeps it";
     EXPECT_EQ(spy.changes.back().type, BQReport::ClickType::player_manual);
-    EXPECT_EQ(Played("Game/clickwordcell.wav"), 5);
+    h.Step(3);
+    EXPECT_EQ(Played("Game/clickwordcell.wav"), 6) << "every tap clicks";
 }
 
 TEST_F(BoardPlay, LettersFillAndMoveTheFocusAndDeleteMovesBack) {

@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/DataMgr.h"
+#include "framework/ItemMgr.h"
 #include "framework/SceneMgr.h"
 #include "framework/SystemManager.h"
 #include "modes/ThemedPuzzleSystem.h"
@@ -71,6 +73,13 @@ protected:
         return rows;
     }
     std::vector<BaseCell*> CellsOf(const char* answer) const { return level->Word(answer)->Cells(); }
+    // TRAIN focused, its picture enlarged over the covered board.
+    void OpenOnTrain() {
+        ASSERT_TRUE(level->TapCell(0, 5));
+        game->RunFor(0.3);
+        ASSERT_TRUE(BoxOnScreen());
+        ASSERT_TRUE(box->IsShown(level->Word("TRAIN")));
+    }
     // A point of the covered board below the box.
     Engine::Vector2 BoardBottom() const {
         auto rect = level->Board()->mask->GetRectTransform()->WorldRect();
@@ -165,6 +174,49 @@ TEST_F(PictureBox, AnotherGroupRebuildsUnderTheBlockAndAClosedPendingShowLeavesN
     game->RunFor(0.5);
     EXPECT_FALSE(BoxOnScreen()) << "no empty box opens later";
     EXPECT_TRUE(box->Rows().empty());
+}
+
+// The rewards of the in-level video and the start of a level keep the box out of the flights' way.
+TEST_F(PictureBox, RewardLettersCloseTheBoxAndUncoverTheBoard) {
+    OpenOnTrain();
+    auto* board = level->Board();
+    auto targets = board->GetUnFilledCells(1);
+    ASSERT_EQ(targets.size(), 1u);
+    board->RandomFlyCells({0, 0, 0}, targets);
+    EXPECT_FALSE(box->IsShown());
+    game->RunFor(0.3);
+    EXPECT_FALSE(BoxOnScreen());
+    EXPECT_EQ(clues->ClueLabel(), "(Tap to enlarge)") << "the close ran its callback";
+    EXPECT_FALSE(board->mask->BlocksRaycasts());
+}
+
+TEST_F(PictureBox, ARewardBeeHidesTheBoxForGood) {
+    OpenOnTrain();
+    auto* train = level->Word("TRAIN");
+    size_t open = train->GetNotFillCells().size();
+    level->Board()->UseOneBee({0, 0, 0});
+    EXPECT_FALSE(BoxOnScreen());
+    EXPECT_FALSE(level->Board()->mask->BlocksRaycasts()) << "the bee flies over an uncovered board";
+    EXPECT_TRUE(box->IsShown(train)) << "the box keeps its word";
+    game->RunFor(4);
+    ASSERT_EQ(train->GetNotFillCells().size(), open - 1) << "the bee has landed";
+    EXPECT_FALSE(BoxOnScreen()) << "it stays hidden once the bee has landed";
+}
+
+TEST_F(PictureBox, TheStartBeesHideTheBoxAndShowItAgainBeforeTheyReport) {
+    Framework::ItemMgr::SetItemCount(EItemType::Bee, 2);
+    Framework::DataMgr::localData->GuideBeeInGame = true;
+    OpenOnTrain();
+    int landed = 0;
+    bool shownAtReport = false;
+    level->Board()->UseBee([&] {
+        ++landed;
+        shownAtReport = BoxOnScreen() && box->IsVisible();
+    });
+    EXPECT_FALSE(BoxOnScreen());
+    ASSERT_TRUE(game->RunUntil([&] { return landed == 1; }, 10));
+    EXPECT_TRUE(shownAtReport);
+    EXPECT_TRUE(box->IsShown(level->Word("TRAIN")));
 }
 
 }  // namespace

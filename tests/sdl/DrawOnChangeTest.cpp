@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "SdlTestSupport.h"
@@ -119,6 +120,41 @@ TEST_F(DrawOnChangeTest, AWindowThatLostItsPictureIsDrawnAgainOnce) {
         EXPECT_EQ(Presents(), presents + 1) << c.name;
         presents = Presents();
     }
+}
+
+// Frames run early while loads wait: those within a frame time of the last picture are not drawn,
+// and the frame right after the hurry shows the latest picture at once, not a frame time later.
+TEST_F(DrawOnChangeTest, HurriedFramesDrawOnlyWhenTheHurryEnds) {
+    FrameLoop::SetTargetFrameRate(2);  // paced frames would be half a second apart
+    int waiting = 3, frames = 0;
+    std::chrono::steady_clock::time_point lastHurried;
+    double promptGapMs = -1;
+    int probe = FrameLoop::AddHurryProbe([&] { return waiting > 0; });
+    int id = FrameLoop::AddHandler(FrameStage::Update, [&] {
+        ++frames;
+        if (frames == 4) {
+            promptGapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lastHurried).count();
+            FrameLoop::RequestQuit();
+        }
+        image->SetColor(Color::FromBytes(uint8_t(40 * frames), 30, 30));
+        --waiting;
+    });
+    int lateId = FrameLoop::AddHandler(FrameStage::LateUpdate, [&] { lastHurried = std::chrono::steady_clock::now(); });
+    FrameLoop::Run();
+    FrameLoop::ResetQuit();
+    FrameLoop::RemoveHandler(id);
+    FrameLoop::RemoveHandler(lateId);
+    FrameLoop::RemoveHurryProbe(probe);
+    FrameLoop::SetTargetFrameRate(60);
+
+    // Frame 1 is drawn; 2 and 3 come early and are not; 4 ends the hurry and is drawn.
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(Presents(), 2);
+    Sdl::SurfacePtr shown = backend->GetVideo().ReadFrame();
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*static_cast<const Uint32*>(shown->pixels), shown->format, &r, &g, &b);
+    EXPECT_EQ(r, 160) << "the latest colour is shown (frame 4's)";
+    EXPECT_LT(promptGapMs, 250) << "the frame after the hurry is not paced";
 }
 
 TEST(HeadlessDrawing, OnlyTheFrameAScreenshotNeedsIsDrawn) {

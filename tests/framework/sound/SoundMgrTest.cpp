@@ -140,3 +140,32 @@ TEST_F(SoundMgrTest, AMissingClipIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(backend->Plays().empty());
     EXPECT_TRUE(log.Contains("no_such"));
 }
+
+TEST_F(SoundMgrTest, AnEffectLoadedOncePlaysInTheCallThatAsksForIt) {
+    InitAndWait();
+    SoundMgr::PlaySFX(kTip, 1);
+    EXPECT_TRUE(backend->Plays().empty()) << "the first request waits for its load";
+    frames.Step(3);
+    ASSERT_EQ(backend->Plays().size(), 1u);
+    SoundMgr::PlaySFX(kTip, 0.25f);
+    ASSERT_EQ(backend->Plays().size(), 2u);
+    EXPECT_FLOAT_EQ(backend->Plays()[1].volume, 0.25f);
+    EXPECT_EQ(backend->Plays()[1].group, "Master/SFX");
+
+    // Behind an effect still loading, a loaded one keeps its turn.
+    SoundMgr::PlaySFX(kLevel, 1);
+    SoundMgr::PlaySFX(kTip, 1);
+    EXPECT_EQ(backend->Plays().size(), 2u);
+    frames.Step(3);
+    auto plays = backend->Plays();
+    ASSERT_EQ(plays.size(), 4u);
+    EXPECT_EQ(plays[2].clip, kLevel);
+    EXPECT_EQ(plays[3].clip, kTip);
+    SoundMgr::PlaySFX(kTip, 1);
+    EXPECT_EQ(backend->Plays().size(), 5u) << "nothing loads any more: at once again";
+
+    Framework::DataMgr::localData->SFX = false;
+    SoundMgr::PlaySFX(kTip, 1);
+    frames.Step(3);
+    EXPECT_EQ(backend->Plays().size(), 5u) << "switched off, a loaded clip stays silent too";
+}
