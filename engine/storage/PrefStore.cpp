@@ -159,11 +159,23 @@ public:
 
         const bool existed = std::filesystem::exists(path, ec);
         std::string error;
-        auto db = PrefDatabase::Open(path, error);
-        if (!db) return fail(error);
-        if (!existed) SyncFolder(path);
-        auto rows = db->LoadRows();
-        if (!rows) return fail("its rows cannot be read");
+        std::unique_ptr<PrefDatabase> db;
+        std::optional<Rows> rows;
+        if (existed) {
+            db = PrefDatabase::Open(path, error);
+            if (!db) return fail(error);
+            rows = db->LoadRows();
+            if (!rows) return fail("its rows cannot be read");
+        } else {
+            // A new file is made a database by the worker: setting one up waits for the disk
+            // several times, which on a busy disk held a first launch's first frame for up to a
+            // second. It is created empty here all the same, so that the logs of a launch killed
+            // before that are not taken for the leftovers of a removed file.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0) return fail("cannot create it: " + Reason());
+            ::close(fd);
+            rows.emplace();
+        }
 
         auto found = WriteLog::FindAll(path);
         std::uint64_t generation = found.empty() ? 1 : found.back().generation + 1;
@@ -271,6 +283,7 @@ private:
 
     void Work() {
         std::string error;
+        Database();
         m_Spare = CreateLog(m_Path, m_NextGeneration, error);
         std::unique_lock lock(m_Mutex);
         bool backOff = false;
@@ -312,6 +325,7 @@ private:
     // Applies the waiting logs to the database oldest first, each in one durable commit, and
     // deletes each once its commit has returned. False when one must be tried again later.
     bool ApplyFrozen() {
+        if (!m_Frozen.empty() && !Database()) return false;
         while (!m_Frozen.empty()) {
             LogFile& log = m_Frozen.front();
             auto records = ReadLog(log.path, true);
@@ -329,6 +343,21 @@ private:
             m_Frozen.pop_front();
         }
         return true;
+    }
+
+    // The database, set up on first need when the store made the file. Null (logged) while it
+    // cannot be: the logs then wait on disk, and the next open finds the file and replays them.
+    PrefDatabase* Database() {
+        if (m_Db) return m_Db.get();
+        std::string error;
+        m_Db = PrefDatabase::Open(m_Path, error);
+        if (!m_Db) {
+            Log::Error("PrefStore: cannot set up '" + m_Path + "' as a preference file (" + error +
+                       "); writes wait in their logs");
+            return nullptr;
+        }
+        SyncFolder(m_Path);
+        return m_Db.get();
     }
 
     const std::string m_Path;
