@@ -15,6 +15,7 @@
 #include "engine/net/CurlLibrary.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/LazyLibrary.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "app/DesktopClipboard.h"
@@ -85,10 +86,17 @@ int main(int argc, char** argv) {
     bo.video.headless = opt.headless;
     bo.video.width = opt.tablet ? 720 : 540;
     bo.video.height = 960;
+    // The libraries opened on the loading thread (sound, network) wait until the start-up's steps
+    // are done: while one opens, the loader's lock stops the game's thread from even starting a
+    // thread, and a small machine has few cores to share.
+    if (!opt.headless) {
+        Engine::LazyLibrary::HoldBackground();
+        Engine::FrameLoop::WhenNothingWaits([] { Engine::LazyLibrary::ReleaseBackground(); });
+    }
     auto backend = Engine::Sdl::Backend::Start(bo, &error);
     if (!backend) return Fail(error);
-    // The network library is first needed once the game runs: it opens meanwhile. Opened any
-    // earlier, it would hold the loader's lock while the window's libraries want it.
+    // The network library is first needed once the game runs; requests sent before it has opened
+    // wait for it without stopping the game.
     Engine::CurlLibrary::LoadAhead();
     if (!opt.headless) Platform::Clipboard::Install(std::make_unique<App::DesktopClipboard>());
 

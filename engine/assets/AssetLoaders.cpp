@@ -1,5 +1,9 @@
 #include "engine/assets/AssetLoaders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -31,14 +35,31 @@ std::optional<Json> ReadJson(const std::string& path, std::string& error, JsonKi
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = std::string("cannot open the file: ") + std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
+    // One read of the size the file has; a file that grows meanwhile is read to its end.
+    struct stat st {};
+    std::string out;
+    out.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) + 1 : 4096);
+    size_t used = 0;
+    while (true) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("cannot read the file: ") + std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += size_t(n);
+    }
+    ::close(fd);
+    out.resize(used);
+    return out;
 }
 
 namespace {

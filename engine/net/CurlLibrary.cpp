@@ -21,6 +21,9 @@ LazyLibrary& Library() {
 void LoadAhead() {
     Library().LoadAhead();
 }
+bool Settled() {
+    return Library().Settled();
+}
 bool Available() {
     return Library().Available();
 }

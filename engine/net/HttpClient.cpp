@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/net/CurlLibrary.h"
 #include "engine/runtime/FrameLoop.h"
@@ -111,9 +112,10 @@ struct Transfer {
 
     ~Transfer() {
         DiscardFile();
+        // A transfer that never started made none of these; libcurl may not even be open.
         if (easy) curl_easy_cleanup(easy);
-        curl_mime_free(mime);
-        curl_slist_free_all(headerList);
+        if (mime) curl_mime_free(mime);
+        if (headerList) curl_slist_free_all(headerList);
     }
 
     void DiscardFile() {
@@ -125,31 +127,14 @@ struct Transfer {
 };
 
 struct ClientState {
-    // libcurl (and OpenSSL through it) is set up while this object is built, so its exit handlers
-    // are registered first and run last: the transfers and cached connections are freed before
-    // OpenSSL cleans itself up.
-    ClientState() {
-        if (!CurlLibrary::Available()) {
-            Log::Error("HttpClient: libcurl cannot be opened (" + CurlLibrary::Error() +
-                       "); every request fails as a connection error. Install libcurl4.");
-            return;
-        }
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
-    ~ClientState() {
-        for (auto& [id, t] : running) curl_multi_remove_handle(multi, t->easy);
-        running.clear();
-        ended.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
-    }
-
     CURLM* multi = nullptr;
+    // Sent before libcurl had opened: they start, in order, once it has.
+    std::vector<std::unique_ptr<Transfer>> queued;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
     std::vector<std::unique_ptr<Transfer>> ended;  // delivered by the next Pump
     HttpRequestId nextId = 1;
     int frameHandler = 0;
+    bool loadAsked = false;
     std::string extraCaFile;
 };
 
@@ -162,6 +147,42 @@ ClientState& Started() {
     auto& s = State();
     if (!s.frameHandler) s.frameHandler = FrameLoop::AddHandler(FrameStage::Network, [] { HttpClient::Pump(); });
     return s;
+}
+
+// libcurl (and OpenSSL through it) is set up while this object is built, so its exit handlers are
+// registered after the client's state and run first: the transfers and cached connections are
+// freed before OpenSSL cleans itself up.
+struct CurlSetUp {
+    CurlSetUp() {
+        if (!CurlLibrary::Available()) {
+            Log::Error("HttpClient: libcurl cannot be opened (" + CurlLibrary::Error() +
+                       "); every request fails as a connection error. Install libcurl4.");
+            return;
+        }
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        State().multi = curl_multi_init();
+    }
+    ~CurlSetUp() {
+        auto& s = State();
+        if (!s.multi) return;
+        for (auto& [id, t] : s.running) curl_multi_remove_handle(s.multi, t->easy);
+        s.running.clear();
+        s.ended.clear();
+        curl_multi_cleanup(s.multi);
+        s.multi = nullptr;
+        curl_global_cleanup();
+    }
+};
+
+// Whether libcurl has opened (or failed to); sets it up the first time. Never waits for the
+// library unless wait: a request sent while it opens is queued instead.
+bool CurlSettled(ClientState& s, bool wait = false) {
+    if (!wait && !CurlLibrary::Settled()) {
+        if (!std::exchange(s.loadAsked, true)) CurlLibrary::LoadAhead();
+        return false;
+    }
+    static CurlSetUp setUp;
+    return true;
 }
 
 // Refuses the bytes that would take the body past the request's limit; libcurl then ends the
@@ -400,6 +421,35 @@ void EndEarly(ClientState& s, std::unique_ptr<Transfer> t, HttpResult result, st
 // ---------------------------------------------------------------------------------------------
 // Client
 
+namespace {
+
+void Start(ClientState& s, std::unique_ptr<Transfer> t) {
+    const HttpRequestId id = t->id;
+    if (!s.multi) {
+        EndEarly(s, std::move(t), HttpResult::ConnectionError, "libcurl is not available: " + CurlLibrary::Error());
+        return;
+    }
+    t->easy = curl_easy_init();
+    std::string problem = t->easy ? Configure(*t) : "cannot create a transfer";
+    if (!problem.empty()) {
+        EndEarly(s, std::move(t), HttpResult::DataProcessingError, std::move(problem));
+        return;
+    }
+    if (CURLMcode mc = curl_multi_add_handle(s.multi, t->easy); mc != CURLM_OK) {
+        EndEarly(s, std::move(t), HttpResult::ConnectionError, curl_multi_strerror(mc));
+        return;
+    }
+    s.running.emplace(id, std::move(t));
+}
+
+void StartQueued(ClientState& s) {
+    auto queued = std::move(s.queued);
+    s.queued.clear();
+    for (auto& t : queued) Start(s, std::move(t));
+}
+
+}  // namespace
+
 HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
     auto& s = Started();
     auto t = std::make_unique<Transfer>();
@@ -408,22 +458,12 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
     t->done = std::move(done);
     t->caFile = s.extraCaFile;
     HttpRequestId id = t->id;
-
-    if (!s.multi) {
-        EndEarly(s, std::move(t), HttpResult::ConnectionError, "libcurl is not available: " + CurlLibrary::Error());
+    // Earlier requests still queued go first.
+    if (!s.queued.empty() || !CurlSettled(s)) {
+        s.queued.push_back(std::move(t));
         return id;
     }
-    t->easy = curl_easy_init();
-    std::string problem = t->easy ? Configure(*t) : "cannot create a transfer";
-    if (!problem.empty()) {
-        EndEarly(s, std::move(t), HttpResult::DataProcessingError, std::move(problem));
-        return id;
-    }
-    if (CURLMcode mc = curl_multi_add_handle(s.multi, t->easy); mc != CURLM_OK) {
-        EndEarly(s, std::move(t), HttpResult::ConnectionError, curl_multi_strerror(mc));
-        return id;
-    }
-    s.running.emplace(id, std::move(t));
+    Start(s, std::move(t));
     return id;
 }
 
@@ -436,6 +476,13 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, HttpRequestId* id)
 
 bool HttpClient::Abort(HttpRequestId id) {
     auto& s = State();
+    if (auto q = std::find_if(s.queued.begin(), s.queued.end(), [id](const auto& t) { return t->id == id; });
+        q != s.queued.end()) {
+        std::unique_ptr<Transfer> t = std::move(*q);
+        s.queued.erase(q);
+        EndEarly(s, std::move(t), HttpResult::ConnectionError, "Request aborted");
+        return true;
+    }
     auto it = s.running.find(id);
     if (it == s.running.end()) return false;
     std::unique_ptr<Transfer> t = std::move(it->second);
@@ -447,7 +494,7 @@ bool HttpClient::Abort(HttpRequestId id) {
 
 size_t HttpClient::InFlightCount() {
     auto& s = State();
-    return s.running.size() + s.ended.size();
+    return s.queued.size() + s.running.size() + s.ended.size();
 }
 
 void HttpClient::SetExtraCaFile(std::string path) { State().extraCaFile = std::move(path); }
@@ -455,6 +502,7 @@ const std::string& HttpClient::ExtraCaFile() { return State().extraCaFile; }
 
 void HttpClient::Pump() {
     auto& s = State();
+    if (!s.queued.empty() && CurlSettled(s)) StartQueued(s);
     // Requests refused before they started are delivered even when libcurl never opened.
     if (s.running.empty() && s.ended.empty()) return;
 
@@ -497,6 +545,11 @@ void HttpClient::Pump() {
 
 void HttpClient::WaitForActivity(int timeoutMs) {
     auto& s = State();
+    if (!s.queued.empty()) {
+        // What the requests wait for is the library.
+        CurlSettled(s, true);
+        return;
+    }
     if (!s.multi || s.running.empty() || !s.ended.empty()) return;
     curl_multi_poll(s.multi, nullptr, 0, timeoutMs, nullptr);
 }

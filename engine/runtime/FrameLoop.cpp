@@ -38,6 +38,7 @@ struct LoopState {
     bool hurried = false;
     bool promptNext = false;
     std::vector<std::pair<int, std::function<bool()>>> hurryProbes;
+    std::vector<std::function<void()>> whenNothingWaits;
     Signal<bool> onFocus, onPause;
     Signal<> onQuit;
 };
@@ -150,10 +151,16 @@ bool WorkWaitsForTheNextFrame() {
 void FrameLoop::Run() {
     using clock = std::chrono::steady_clock;
     auto& s = State();
+    const auto began = clock::now();
     while (!s.quit) {
         auto start = clock::now();
         Tick();
         s.hurried = WorkWaitsForTheNextFrame();
+        if (!s.whenNothingWaits.empty() && (!s.hurried || start - began > std::chrono::seconds(2))) {
+            auto due = std::move(s.whenNothingWaits);
+            s.whenNothingWaits.clear();
+            for (auto& fn : due) fn();
+        }
         const bool prompt = std::exchange(s.promptNext, false);
         if (s.targetFps > 0 && !s.hurried && !prompt) {
             auto wake = start + std::chrono::microseconds(1'000'000 / s.targetFps);
@@ -184,7 +191,9 @@ void FrameLoop::RemoveHurryProbe(int id) {
 }
 
 bool FrameLoop::IsHurried() { return State().hurried; }
+bool FrameLoop::WorkWaits() { return WorkWaitsForTheNextFrame(); }
 void FrameLoop::RequestPromptFrame() { State().promptNext = true; }
+void FrameLoop::WhenNothingWaits(std::function<void()> fn) { State().whenNothingWaits.push_back(std::move(fn)); }
 
 void FrameLoop::SetTargetFrameRate(int fps) { State().targetFps = fps; }
 int FrameLoop::TargetFrameRate() { return State().targetFps; }

@@ -44,8 +44,14 @@ public:
     static void RemoveHurryProbe(int id);
     // True during a frame that Run started before its time.
     static bool IsHurried();
+    // Whether a probe says work waits for the next frame, asked now.
+    static bool WorkWaits();
     // Run starts the next frame at once, unpaced: for a frame that left its picture undrawn.
     static void RequestPromptFrame();
+    // Runs fn once, after the first frame of Run that leaves no work waiting (no probe says so),
+    // or once work has kept waiting through two seconds of Run: for work that may wait until the
+    // start-up's chain of steps is done.
+    static void WhenNothingWaits(std::function<void()> fn);
 
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();

@@ -11,6 +11,7 @@ struct Loader {
     std::mutex mutex;
     std::deque<std::function<void()>> jobs;
     bool running = false;
+    bool held = false;
 };
 
 Loader& TheLoader() {
@@ -18,13 +19,10 @@ Loader& TheLoader() {
     static auto* loader = new Loader();
     return *loader;
 }
-}  // namespace
 
-void LazyLibrary::InBackground(std::function<void()> fn) {
-    Loader& l = TheLoader();
-    std::lock_guard lock(l.mutex);
-    l.jobs.push_back(std::move(fn));
-    if (l.running) return;
+// Called with the loader's mutex held.
+void StartThread(Loader& l) {
+    if (l.running || l.held || l.jobs.empty()) return;
     l.running = true;
     std::thread([&l] {
         std::unique_lock lock(l.mutex);
@@ -37,6 +35,27 @@ void LazyLibrary::InBackground(std::function<void()> fn) {
         }
         l.running = false;
     }).detach();
+}
+}  // namespace
+
+void LazyLibrary::InBackground(std::function<void()> fn) {
+    Loader& l = TheLoader();
+    std::lock_guard lock(l.mutex);
+    l.jobs.push_back(std::move(fn));
+    StartThread(l);
+}
+
+void LazyLibrary::HoldBackground() {
+    Loader& l = TheLoader();
+    std::lock_guard lock(l.mutex);
+    l.held = true;
+}
+
+void LazyLibrary::ReleaseBackground() {
+    Loader& l = TheLoader();
+    std::lock_guard lock(l.mutex);
+    l.held = false;
+    StartThread(l);
 }
 
 LazyLibrary::Symbol::Symbol(LazyLibrary& library, const char* name) : m_Library(library), m_Name(name) {
@@ -61,6 +80,7 @@ void LazyLibrary::Open() {
         for (Symbol* s = m_Symbols; s; s = s->m_Next)
             if (m_Handle) s->m_Address = dlsym(m_Handle, s->m_Name);
         m_Opened = true;
+        m_Settled.store(true, std::memory_order_release);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -17,10 +18,17 @@ public:
     // only while it has work. One thread, because while a library opens no other thread can even
     // be created (the loader holds its lock), and opening two at once gains nothing.
     static void InBackground(std::function<void()> fn);
+    // While held, jobs handed over wait and no thread starts: the game's start-up keeps the
+    // loader (and the processor) to itself, and the libraries open once it is done. A job whose
+    // result is needed sooner is done by whoever needs it.
+    static void HoldBackground();
+    static void ReleaseBackground();
 
     void LoadAhead();
     // Opens it if needed; false when it cannot be opened.
     bool Available();
+    // True once an opening has ended, whether or not it succeeded; never waits.
+    bool Settled() const { return m_Settled.load(std::memory_order_acquire); }
     // Why it could not be opened; empty when it was.
     const std::string& Error();
     // The library's own symbol, or null when it is not open or lacks it.
@@ -60,6 +68,7 @@ private:
     std::mutex m_SymbolsMutex;
     Symbol* m_Symbols = nullptr;
     bool m_Opened = false;
+    std::atomic<bool> m_Settled{false};
 };
 
 }  // namespace Engine

@@ -113,7 +113,13 @@ void Backend::DrawStep() {
     // nobody would see it, and drawing it (or waiting for the display) delays the loads. The
     // frame that ends the hurry shows the latest picture.
     const auto frameTime = std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1));
-    if (!capture && FrameLoop::IsHurried() && std::chrono::steady_clock::now() - m_LastPresent < frameTime) {
+    const auto now = std::chrono::steady_clock::now();
+    // The window's first picture waits for the start-up's loads too (a tenth of a second at
+    // most): it is then the loading screen rather than an empty frame, and the first present,
+    // for which the display server sets up the window's buffer, no longer delays the loads.
+    const bool firstWaits = !m_Presented && now - m_Opened < std::chrono::milliseconds(100) &&
+                            (FrameLoop::IsHurried() || FrameLoop::WorkWaits());
+    if (!capture && (firstWaits || (FrameLoop::IsHurried() && now - m_LastPresent < frameTime))) {
         m_Invalid = true;
         // Should this frame's work have ended the hurry, the picture still comes at once.
         FrameLoop::RequestPromptFrame();
@@ -141,6 +147,7 @@ void Backend::Render(const std::vector<DrawCommand>& commands) {
     }
     m_Video->Present();
     m_LastPresent = std::chrono::steady_clock::now();
+    m_Presented = true;
     if (m_FrameLog) {
         // The system's monotonic clock, which a measuring script reads too.
         auto now = std::chrono::steady_clock::now().time_since_epoch();

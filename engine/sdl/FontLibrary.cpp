@@ -1,6 +1,12 @@
 #include "engine/sdl/FontLibrary.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,20 +93,25 @@ std::optional<FontFiles> FontLibrary::DiscoverFamily(std::string_view choice, st
     return std::nullopt;
 }
 
-const std::vector<unsigned char>* FontLibrary::Bytes(const std::string& file) {
-    auto it = m_Bytes.find(file);
-    if (it == m_Bytes.end()) {
-        std::vector<unsigned char> bytes;
-        std::error_code ec;
-        const auto size = fs::file_size(file, ec);
-        std::ifstream in(file, std::ios::binary);
-        if (!ec && in && size > 0) {
-            bytes.resize(size_t(size));
-            if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) bytes.clear();
+FontLibrary::Mapping::~Mapping() {
+    if (data) ::munmap(const_cast<unsigned char*>(data), size);
+}
+
+const FontLibrary::Mapping* FontLibrary::Bytes(const std::string& file) {
+    auto [it, added] = m_Bytes.try_emplace(file);
+    if (added) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT_MAX) {
+            void* at = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                it->second.data = static_cast<const unsigned char*>(at);
+                it->second.size = size_t(st.st_size);
+            }
         }
-        it = m_Bytes.emplace(file, std::move(bytes)).first;
+        if (fd >= 0) ::close(fd);
     }
-    return it->second.empty() ? nullptr : &it->second;
+    return it->second.data ? &it->second : nullptr;
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
@@ -114,7 +125,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
     else if (italic && !bold && !m_Files.italic.empty()) file = &m_Files.italic;
     FontPtr font;
     if (const auto* bytes = Bytes(*file))
-        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize));
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, int(bytes->size)), 1, pixelSize));
     if (!font) {
         Log::Error("could not open the font " + *file + ": " + TTF_GetError());
     } else if (file == &m_Files.regular && (bold || italic)) {
@@ -133,7 +144,7 @@ TTF_Font* FontLibrary::GetFallback(int pixelSize, bool bold, bool italic) {
     if (auto it = m_Fallbacks.find(key); it != m_Fallbacks.end()) return it->second.get();
     FontPtr font;
     if (const auto* bytes = Bytes(m_Files.fallback))
-        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize));
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, int(bytes->size)), 1, pixelSize));
     if (!font)
         Log::Error("could not open the fallback font " + m_Files.fallback + ": " + TTF_GetError());
     else if (bold || italic)

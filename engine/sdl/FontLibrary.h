@@ -48,13 +48,22 @@ public:
 
 private:
     static std::optional<FontFiles> DiscoverFamily(std::string_view choice, std::string* error);
-    // The file's bytes, read once: FreeType then reads glyphs from memory instead of seeking in
-    // the file for each (thousands of system calls when a screen's text is first laid out).
-    const std::vector<unsigned char>* Bytes(const std::string& file);
+    // The file mapped into memory, once: FreeType then reads glyphs from memory instead of
+    // seeking in the file for each (thousands of system calls when a screen's text is first laid
+    // out), and only the pages it reads are ever brought in (a font is read in full by no one).
+    struct Mapping {
+        const unsigned char* data = nullptr;
+        size_t size = 0;
+        Mapping() = default;
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping();
+    };
+    const Mapping* Bytes(const std::string& file);
 
     FontFiles m_Files;
     // Before the fonts: they read from these until they close.
-    std::map<std::string, std::vector<unsigned char>> m_Bytes;
+    std::map<std::string, Mapping> m_Bytes;
     std::map<std::tuple<int, bool, bool>, FontPtr> m_Fonts;
     std::map<std::tuple<int, bool, bool>, FontPtr> m_Fallbacks;
     std::map<char32_t, bool> m_NeedsFallback;

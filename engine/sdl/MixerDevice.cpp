@@ -40,14 +40,20 @@ void MixerDevice::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); 
 
 std::unique_ptr<MixerDevice> MixerDevice::Open(bool silent, std::string*) {
     std::unique_ptr<MixerDevice> device(new MixerDevice());
-    auto opened = std::make_shared<std::promise<void>>();
-    device->m_Opening = opened->get_future().share();
-    // The device waits for this job before it is destroyed, so the job never outlives it.
-    LazyLibrary::InBackground([d = device.get(), silent, opened] {
-        d->OpenDevice(silent);
+    auto opening = std::make_shared<Opening>();
+    opening->device = device.get();
+    opening->silent = silent;
+    device->m_Opening = opening;
+    // Done by the loading thread, or by the first call that needs the device if that comes
+    // sooner; the device's end settles it first, so the job never outlives the device.
+    LazyLibrary::InBackground([opening] {
+        bool here = false;
+        std::call_once(opening->once, [&] {
+            opening->device->OpenDevice(opening->silent);
+            here = true;
+        });
         // SDL keeps this thread's error text in memory only its own threads free on exit.
-        SDL_TLSCleanup();
-        opened->set_value();
+        if (here) SDL_TLSCleanup();
     });
     return device;
 }
@@ -87,12 +93,14 @@ void MixerDevice::OpenDevice(bool silent) {
 }
 
 bool MixerDevice::Ready() const {
-    m_Opening.wait();
+    std::call_once(m_Opening->once, [this] { const_cast<MixerDevice*>(this)->OpenDevice(m_Opening->silent); });
     return m_Opened;
 }
 
 MixerDevice::~MixerDevice() {
-    if (!Ready()) return;
+    // Never opened: it is not opened now only to be closed.
+    std::call_once(m_Opening->once, [] {});
+    if (!m_Opened) return;
     Mix_HaltChannel(-1);
     m_Chunks.clear();  // chunks must go before the device closes
     Mix_CloseAudio();

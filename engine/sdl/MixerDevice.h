@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <future>
+#include <mutex>
 #include <vector>
 
 struct Mix_Chunk;
@@ -14,7 +14,8 @@ namespace Engine::Sdl {
 // The sound device over SDL_mixer: clips are decoded once and played on mixer channels. When the
 // machine has no sound device it opens SDL's silent "dummy" driver, so the game behaves the same.
 // The device opens on the loading thread (loading the mixer library, probing drivers, connecting
-// to a sound server) while the window opens; the first call that needs it waits for it.
+// to a sound server) once the game has started; the first call that needs it sooner opens it, or
+// waits for the loading thread at it.
 class MixerDevice {
 public:
     // Starts opening; error is kept for callers that check it, and is never set now: a device
@@ -45,7 +46,7 @@ public:
 
 private:
     MixerDevice() = default;
-    // Runs on the opening thread.
+    // Runs once: on the loading thread, or on the first caller's when it comes sooner.
     void OpenDevice(bool silent);
     // Waits for the opening; false when the device could not open.
     bool Ready() const;
@@ -59,7 +60,12 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> m_Chunks;
     std::vector<Voice> m_ChannelVoice;
     Voice m_NextVoice = 1;
-    std::shared_future<void> m_Opening;
+    struct Opening {
+        std::once_flag once;
+        MixerDevice* device = nullptr;
+        bool silent = false;
+    };
+    std::shared_ptr<Opening> m_Opening;
     bool m_Opened = false;  // set by the opening, read once it has ended
 };
 

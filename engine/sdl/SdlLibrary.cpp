@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlLibrary.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -62,18 +61,11 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(VideoDriver driver, std::string* e
         SDL_Quit();
         return fail(why);
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::string why = std::string("SDL_image has no PNG support: ") + IMG_GetError();
-        TTF_Quit();
-        SDL_Quit();
-        return fail(why);
-    }
     s_Running = true;
     return std::unique_ptr<SdlLibrary>(new SdlLibrary(driver));
 }
 
 SdlLibrary::~SdlLibrary() {
-    IMG_Quit();
     TTF_Quit();
     SDL_Quit();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

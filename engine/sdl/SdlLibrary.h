@@ -12,7 +12,7 @@ enum class VideoDriver {
     None,  // no video subsystem at all: drawing goes into a memory surface
 };
 
-// SDL, SDL_ttf and SDL_image for the life of the process part that uses them. Only one may exist at
+// SDL and SDL_ttf for the life of the process part that uses them. Only one may exist at
 // a time; the last owner shuts the libraries down.
 class SdlLibrary {
 public:

@@ -1,13 +1,13 @@
 #include "engine/sdl/TextureCache.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/AssetLoaders.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/runtime/Log.h"
 
 namespace Engine::Sdl {
@@ -38,22 +38,19 @@ TextureCache::Entry TextureCache::File(const std::string& path) {
     auto it = m_Files.find(path);
     if (it == m_Files.end()) {
         FileEntry e;
-        SurfacePtr loaded(IMG_Load(path.c_str()));
-        SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-        if (!rgba) {
-            Log::Error("could not read the picture " + path + ": " + IMG_GetError());
+        std::string error;
+        auto bytes = detail::ReadWholeFile(path, error);
+        auto picture = bytes ? ImageCodec::Decode(*bytes, &error) : std::nullopt;
+        if (!picture) {
+            Log::Error("could not read the picture " + path + ": " + error);
         } else {
-            // Rows may be padded; copy them tight for the upload.
-            std::vector<uint8_t> tight(size_t(rgba->w) * rgba->h * 4);
-            for (int y = 0; y < rgba->h; ++y)
-                std::memcpy(tight.data() + size_t(y) * rgba->w * 4,
-                            static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
-            e.texture = Upload(m_Renderer, tight.data(), rgba->w, rgba->h);
-            e.width = rgba->w;
-            e.height = rgba->h;
+            auto& rgba = picture->Pixels();
+            e.texture = Upload(m_Renderer, rgba.data(), picture->Width(), picture->Height());
+            e.width = picture->Width();
+            e.height = picture->Height();
             e.opaque = true;
-            for (size_t i = 3; i < tight.size() && e.opaque; i += 4) e.opaque = tight[i] == 255;
-            if (e.texture && rgba->w * rgba->h >= kTintedPixels) e.rgba = std::move(tight);
+            for (size_t i = 3; i < rgba.size() && e.opaque; i += 4) e.opaque = rgba[i] == 255;
+            if (e.texture && e.width * e.height >= kTintedPixels) e.rgba = std::move(rgba);
         }
         it = m_Files.emplace(path, std::move(e)).first;
     }

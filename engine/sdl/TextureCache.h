@@ -23,7 +23,7 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
 
-    // A PNG (or other SDL_image) file; a failure is logged once and remembered.
+    // A PNG or JPEG file; a failure is logged once and remembered.
     Entry File(const std::string& path);
     // A white disc of this radius in pixels on a transparent square of side 2 * radius, with a
     // soft one-pixel edge; drawn nine-sliced it makes rounded rectangles, stretched it makes

@@ -1,12 +1,12 @@
 #include "engine/sdl/Video.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
+#include "engine/image/ImageCodec.h"
 #include "engine/runtime/Log.h"
 
 namespace Engine::Sdl {
@@ -137,8 +137,16 @@ bool Video::SavePng(const std::string& path, std::string* error) const {
         if (error) *error = std::string("could not read the frame: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
-        if (error) *error = "could not write " + path + ": " + IMG_GetError();
+    Texture2D picture(frame->w, frame->h);
+    for (int y = 0; y < frame->h; ++y)
+        std::memcpy(picture.Pixels().data() + size_t(y) * frame->w * 4,
+                    static_cast<const uint8_t*>(frame->pixels) + size_t(y) * frame->pitch, size_t(frame->w) * 4);
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(picture);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    out.close();
+    if (png.empty() || !out) {
+        if (error) *error = "could not write " + path + (png.empty() ? ": the picture could not be encoded" : "");
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "SdlTestSupport.h"
 #include "engine/runtime/Clock.h"
@@ -124,7 +125,38 @@ TEST_F(DrawOnChangeTest, AWindowThatLostItsPictureIsDrawnAgainOnce) {
 
 // Frames run early while loads wait: those within a frame time of the last picture are not drawn,
 // and the frame right after the hurry shows the latest picture at once, not a frame time later.
+TEST_F(DrawOnChangeTest, TheFirstPictureWaitsForTheLoadsATenthOfASecondAtMost) {
+    int waiting = 2;
+    int probe = FrameLoop::AddHurryProbe([&] { return waiting > 0; });
+    int id = FrameLoop::AddHandler(FrameStage::Update, [&] { --waiting; });
+    Frames(1);
+    EXPECT_EQ(Presents(), 0) << "work waits: the window has no picture yet";
+    Frames(1);
+    EXPECT_EQ(Presents(), 1) << "the frame that ends the wait is the first picture";
+
+    // Work that keeps waiting holds a new window's first picture back for a tenth of a second.
+    backend.reset();
+    std::string error;
+    Sdl::BackendOptions o;
+    o.offscreenWindow = true;
+    o.silentAudio = true;
+    o.video.width = 120;
+    o.video.height = 80;
+    backend = Sdl::Backend::Start(o, &error);
+    ASSERT_TRUE(backend) << error;
+    const int before = Presents();
+    waiting = 1000;
+    Frames(2);
+    EXPECT_EQ(Presents(), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(110));
+    Frames(1);
+    EXPECT_EQ(Presents(), before + 1);
+    FrameLoop::RemoveHandler(id);
+    FrameLoop::RemoveHurryProbe(probe);
+}
+
 TEST_F(DrawOnChangeTest, HurriedFramesDrawOnlyWhenTheHurryEnds) {
+    Frames(1);  // the window's first picture
     FrameLoop::SetTargetFrameRate(2);  // paced frames would be half a second apart
     int waiting = 3, frames = 0;
     std::chrono::steady_clock::time_point lastHurried;
@@ -147,9 +179,10 @@ TEST_F(DrawOnChangeTest, HurriedFramesDrawOnlyWhenTheHurryEnds) {
     FrameLoop::RemoveHurryProbe(probe);
     FrameLoop::SetTargetFrameRate(60);
 
-    // Frame 1 is drawn; 2 and 3 come early and are not; 4 ends the hurry and is drawn.
+    // Besides the first picture: frame 1 is drawn; 2 and 3 come early and are not; 4 ends the
+    // hurry and is drawn.
     EXPECT_EQ(frames, 4);
-    EXPECT_EQ(Presents(), 2);
+    EXPECT_EQ(Presents(), 3);
     Sdl::SurfacePtr shown = backend->GetVideo().ReadFrame();
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(*static_cast<const Uint32*>(shown->pixels), shown->format, &r, &g, &b);

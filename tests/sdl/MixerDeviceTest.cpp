@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "SdlTestSupport.h"
+#include "engine/runtime/LazyLibrary.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/MixerDevice.h"
 #include "engine/sdl/SdlLibrary.h"
@@ -62,4 +64,20 @@ TEST_F(MixerDeviceTest, AFileThatIsNoSoundIsLoggedAndNotPlayed) {
     EXPECT_EQ(mixer->Play(tmp / "absent.wav", 1.f, false), 0u);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "could not decode the sound " + (tmp / "bad.wav")));
     EXPECT_FALSE(mixer->IsPlaying(0));
+}
+
+TEST(MixerDeviceOpening, ADeviceNeededBeforeTheLoadingThreadRunsOpensOnItsCaller) {
+    auto sdl = SdlLibrary::Start(VideoDriver::None, nullptr);
+    ASSERT_TRUE(sdl);
+    Engine::LazyLibrary::HoldBackground();
+    auto used = MixerDevice::Open(true, nullptr);
+    EXPECT_EQ(used->DriverName(), "dummy");
+    // One never used is not opened at its end, and its job, run later, leaves it alone.
+    auto unused = MixerDevice::Open(true, nullptr);
+    unused.reset();
+    std::promise<void> after;
+    Engine::LazyLibrary::InBackground([&] { after.set_value(); });
+    Engine::LazyLibrary::ReleaseBackground();
+    after.get_future().wait();
+    EXPECT_EQ(used->DriverName(), "dummy");
 }

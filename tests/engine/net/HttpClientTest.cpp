@@ -1,6 +1,8 @@
 #include "engine/net/HttpClient.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "engine/net/CurlLibrary.h"
+#include "engine/runtime/LazyLibrary.h"
 #include "support/HttpTestServer.h"
 
 namespace fs = std::filesystem;
@@ -249,6 +253,30 @@ TEST_F(HttpClientTest, AbortEndsTheRequestAndLeavesNoFile) {
     EXPECT_EQ(got->error, "Request aborted");
     EXPECT_TRUE(FolderEntries().empty());
     EXPECT_FALSE(HttpClient::Abort(12345));
+}
+
+TEST_F(HttpClientTest, RequestsSentBeforeTheLibraryOpensWaitForItWithoutStoppingTheGame) {
+    // Each test runs in its own process, where nothing has opened libcurl yet.
+    if (Engine::CurlLibrary::Settled()) GTEST_SKIP() << "libcurl was opened earlier in this process";
+    HttpTestServer server([](const HttpTestServer::Request& req) { return HttpTestServer::Response::Text(200, req.path); });
+    Engine::LazyLibrary::HoldBackground();
+    std::vector<std::string> ended;
+    auto keep = [&](const HttpResponse& r) { ended.push_back(r.Succeeded() ? r.body : r.error); };
+    HttpClient::Send(HttpRequest::Get(server.Url("/a")), keep);
+    auto b = HttpClient::Send(HttpRequest::Get(server.Url("/b")), keep);
+    HttpClient::Send(HttpRequest::Get(server.Url("/c")), keep);
+    for (int i = 0; i < 5; ++i) Engine::FrameLoop::Tick();
+    EXPECT_FALSE(Engine::CurlLibrary::Settled()) << "a request made the game's thread open the library";
+    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(HttpClient::InFlightCount(), 3u);
+    EXPECT_TRUE(HttpClient::Abort(b)) << "a request not yet started can be aborted";
+    Engine::FrameLoop::Tick();
+    EXPECT_EQ(ended, std::vector<std::string>{"Request aborted"});
+
+    Engine::LazyLibrary::ReleaseBackground();
+    ASSERT_TRUE(TickUntil([&] { return ended.size() == 3; }));
+    std::sort(ended.begin() + 1, ended.end());  // transfers run side by side
+    EXPECT_EQ(ended, (std::vector<std::string>{"Request aborted", "/a", "/c"}));
 }
 
 TEST_F(HttpClientTest, CertificatesAreVerified) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -158,6 +159,42 @@ TEST(FrameLoop, RunStopsAtAQuitRequestAndSignalsQuit) {
 
 // While work waits for the next frame, frames run at once and say so; a probe that is gone or
 // says no leaves the frames to their pace.
+TEST(FrameLoop, WorkForWhenNothingWaitsRunsAfterTheFirstUnhurriedFrame) {
+    Time::SetClock(nullptr);
+    FrameLoop::SetTargetFrameRate(1000);
+    int waiting = 3, frames = 0, ranAfter = -1;
+    int probe = FrameLoop::AddHurryProbe([&] { return waiting > 0; });
+    int id = FrameLoop::AddHandler(FrameStage::Update, [&] {
+        ++frames;
+        --waiting;
+        if (frames == 6) FrameLoop::RequestQuit();
+    });
+    FrameLoop::WhenNothingWaits([&] { ranAfter = frames; });
+    FrameLoop::Run();
+    FrameLoop::ResetQuit();
+    EXPECT_EQ(ranAfter, 3) << "it runs once frame 3 has ended the wait, and once";
+
+    // Work that keeps waiting holds it back for two seconds of Run, no longer.
+    waiting = 1 << 30;
+    ranAfter = -1;
+    bool ran = false;
+    FrameLoop::RemoveHandler(id);
+    id = FrameLoop::AddHandler(FrameStage::Update, [&] {
+        if (ran) FrameLoop::RequestQuit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::WhenNothingWaits([&] { ran = true; });
+    FrameLoop::Run();
+    FrameLoop::ResetQuit();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(ran);
+    EXPECT_GE(seconds, 2.0);
+    EXPECT_LT(seconds, 10.0);
+    FrameLoop::RemoveHurryProbe(probe);
+    FrameLoop::RemoveHandler(id);
+    FrameLoop::SetTargetFrameRate(60);
+}
+
 TEST(FrameLoop, FramesRunAtOnceWhileAProbeSaysWorkWaits) {
     Time::SetClock(nullptr);
     FrameLoop::SetTargetFrameRate(1000);  // paced frames, but short ones

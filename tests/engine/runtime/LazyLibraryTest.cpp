@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -55,4 +58,24 @@ TEST(LazyLibrary, BackgroundJobsRunInTheOrderGivenAndALoadAheadIsAwaited) {
     EXPECT_TRUE(math.Available());  // waits for the loading thread if it is opening it now
     last.get_future().wait();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(LazyLibrary, HeldJobsWaitForTheReleaseAndANeededLibraryOpensOnItsCaller) {
+    LazyLibrary math("libm.so.6");
+    LazyLibrary::HoldBackground();
+    std::atomic<bool> ran{false};
+    std::promise<void> done;
+    math.LoadAhead();
+    LazyLibrary::InBackground([&] {
+        ran = true;
+        done.set_value();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(ran) << "a held job ran";
+    EXPECT_FALSE(math.Settled());
+    EXPECT_TRUE(math.Available()) << "the caller opens what it needs at once";
+    EXPECT_TRUE(math.Settled());
+    LazyLibrary::ReleaseBackground();
+    done.get_future().wait();
+    EXPECT_TRUE(ran);
 }
