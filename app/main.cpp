@@ -13,6 +13,7 @@
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/net/OpenSslLibrary.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/LazyLibrary.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The network library is first needed once the game runs; requests sent before it has opened
     // wait for it without stopping the game.
     Engine::CurlLibrary::LoadAhead();
+    Engine::OpenSslLibrary::LoadAhead();
     if (!opt.headless) Platform::Clipboard::Install(std::make_unique<App::DesktopClipboard>());
 
     Game::Boot(Game::BootSettings{data, assets, opt.tablet, opt.headless});

@@ -50,7 +50,7 @@ bool Upright(const FramePoint (&c)[4]) {
 
 void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, float v0, float u1, float v1,
                      SDL_Color color, bool opaqueTexture) {
-    if (color.a == 0) return;
+    if (color.a == 0 || m_Discard) return;
     const bool blend = color.a < 255 || (texture && !opaqueTexture);
     if (!texture && Upright(c)) {
         // Plain upright rectangles (backgrounds, bars) are filled, not rasterised as triangles.
@@ -82,7 +82,7 @@ void DrawBatch::Quad(SDL_Texture* texture, const FramePoint (&c)[4], float u0, f
 }
 
 void DrawBatch::Fan(SDL_Texture* texture, const std::vector<SDL_Vertex>& points, SDL_Color color) {
-    if (color.a == 0 || points.size() < 3) return;
+    if (color.a == 0 || points.size() < 3 || m_Discard) return;
     // A pie's slanted edges and the pictures it cuts are blended as they always were.
     Use(texture, true);
     int base = int(m_Vertices.size());

@@ -35,6 +35,8 @@ public:
     void SetClip(const std::optional<SDL_Rect>& clip);
     // Sends what was collected.
     void Flush();
+    // While on, what is given is not drawn: for making ready the textures of what is hidden.
+    void SetDiscard(bool discard) { m_Discard = discard; }
 
     int Calls() const { return m_Calls; }
     // Ends a frame: lets go of the fill pieces not drawn for a while.
@@ -59,6 +61,7 @@ private:
     SDL_Renderer* m_Renderer;
     SDL_Texture* m_Texture = nullptr;
     bool m_Blend = true;
+    bool m_Discard = false;
     std::optional<SDL_Rect> m_Clip;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;

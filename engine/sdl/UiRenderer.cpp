@@ -1,6 +1,7 @@
 #include "engine/sdl/UiRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/ui/FontMetrics.h"
@@ -83,6 +84,9 @@ void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight)
     // with it, uncleared. Each full-frame pass costs the software renderer a fifth of a
     // millisecond or more.
     const size_t first = frameWidth > 0 ? FirstVisible(commands, frameWidth) : commands.size();
+    // A scene built behind the loading screen then shows at once when the screen lifts, instead
+    // of making all its textures in that one frame.
+    if (first < commands.size()) Prepare(commands, first);
     if (first == commands.size()) {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
@@ -107,6 +111,18 @@ void UiRenderer::Draw(const std::vector<DrawCommand>& commands, int frameHeight)
     m_Texts.EndFrame();
     m_Textures.EndFrame();
     m_Batch.EndFrame();
+}
+
+void UiRenderer::Prepare(const std::vector<DrawCommand>& commands, size_t end) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+    m_Batch.SetDiscard(true);
+    for (size_t i = 0; i < end; ++i) {
+        if (commands[i].kind == DrawCommand::Kind::Text) DrawText(commands[i]);
+        else DrawImage(commands[i]);
+        // What is left is made in the next frames; what is ready costs a look-up.
+        if (i % 16 == 15 && std::chrono::steady_clock::now() > until) break;
+    }
+    m_Batch.SetDiscard(false);
 }
 
 void UiRenderer::DrawImage(const DrawCommand& cmd) {

@@ -45,6 +45,9 @@ private:
     FramePoint ToFrame(const Matrix2D& m, float x, float y) const;
     // The last command that hides the whole frame (opaque, upright, unclipped), or the count.
     size_t FirstVisible(const std::vector<DrawCommand>& commands, int frameWidth);
+    // Makes ready (and keeps) the text runs, shape masks and pictures of the commands before end,
+    // which a cover hides, drawing nothing; a few milliseconds a frame at most.
+    void Prepare(const std::vector<DrawCommand>& commands, size_t end);
     bool CoversFrame(const DrawCommand& cmd, int frameWidth);
     // Where a shape's pixels are covered whole, a plain unblended fill instead of blending its
     // mask (upright shapes only, pieces met a whole number of pixels apart so no seam shows).

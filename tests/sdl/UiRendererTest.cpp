@@ -304,6 +304,34 @@ TEST(UiRenderer, OnlyWhatCoversTheWholeFrameOpaquelyHidesWhatIsUnderIt) {
     }
 }
 
+TEST(UiRenderer, WhatACoverHidesIsMadeReadyUnseenAndShowsWithNothingNewToMake) {
+    UiFrame f;
+    GameObject* label = f.Box("Label", 10, 10, 180, 60);
+    auto* text = label->AddComponent<Text>();
+    text->SetFontSize(32);
+    text->SetText("Under the cover");
+    auto* disc = Fill(f.Box("Disc", 20, 120, 60, 60), Color::Red());
+    disc->SetShape(Image::Shape::Circle);
+    GameObject* cover = f.Box("Cover", 0, 0, 200, 200);
+    Fill(cover, Color::Blue());
+    f.Frame();
+    auto& cache = f.Backend().Ui().Texts();
+    const uint64_t made = cache.Rendered();
+    EXPECT_GE(made, 1u) << "the hidden text was made ready";
+    for (int y = 0; y < 200; y += 5)
+        for (int x = 0; x < 200; x += 5) ASSERT_TRUE(f.At(x, y).Near(0, 0, 255, 8)) << "drawn through the cover at " << x << "," << y;
+    // Drawn frames, longer than an unused run is kept: a spinner turns on the cover.
+    auto* spinner = Fill(f.Box("Spinner", 150, 150, 10, 10, cover), Color::White());
+    for (int i = 0; i < 200; ++i) {
+        spinner->SetColor(Color::FromBytes(uint8_t(i), 200, 200));
+        f.Frame();
+    }
+    cover->SetActive(false);
+    f.Frame();
+    EXPECT_EQ(cache.Rendered(), made) << "the uncovered frame made its text anew";
+    EXPECT_GT(f.At(50, 150).r, 200) << "the disc shows";
+}
+
 // Text, shapes and large pictures are kept in the colours they are drawn in; a colour that
 // changes every frame is still drawn right each frame.
 TEST(UiRenderer, AColourThatChangesEveryFrameIsDrawnEachFrame) {
