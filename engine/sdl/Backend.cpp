@@ -119,7 +119,13 @@ void Backend::DrawStep() {
     // for which the display server sets up the window's buffer, no longer delays the loads.
     const bool firstWaits = !m_Presented && now - m_Opened < std::chrono::milliseconds(100) &&
                             (FrameLoop::IsHurried() || FrameLoop::WorkWaits());
-    if (!capture && (firstWaits || (FrameLoop::IsHurried() && now - m_LastPresent < frameTime))) {
+    // A frame after which work waits is followed at once by the next: the first such frame is not
+    // drawn either (unless the last picture is two frame times old), later ones at most once a
+    // frame time.
+    const auto sinceLast = now - m_LastPresent;
+    const bool soonReplaced = FrameLoop::IsHurried() ? sinceLast < frameTime
+                                                     : sinceLast < 2 * frameTime && FrameLoop::WorkWaits();
+    if (!capture && (firstWaits || soonReplaced)) {
         m_Invalid = true;
         // Should this frame's work have ended the hurry, the picture still comes at once.
         FrameLoop::RequestPromptFrame();

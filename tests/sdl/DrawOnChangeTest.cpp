@@ -179,10 +179,10 @@ TEST_F(DrawOnChangeTest, HurriedFramesDrawOnlyWhenTheHurryEnds) {
     FrameLoop::RemoveHurryProbe(probe);
     FrameLoop::SetTargetFrameRate(60);
 
-    // Besides the first picture: frame 1 is drawn; 2 and 3 come early and are not; 4 ends the
-    // hurry and is drawn.
+    // Besides the first picture: frame 1, after which work waits, is not drawn; 2 and 3 come
+    // early and are not; 4 ends the hurry and is drawn.
     EXPECT_EQ(frames, 4);
-    EXPECT_EQ(Presents(), 3);
+    EXPECT_EQ(Presents(), 2);
     Sdl::SurfacePtr shown = backend->GetVideo().ReadFrame();
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(*static_cast<const Uint32*>(shown->pixels), shown->format, &r, &g, &b);
