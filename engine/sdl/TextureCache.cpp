@@ -135,11 +135,22 @@ std::vector<uint8_t> DiscCoverage(int radius) {
     return cover;
 }
 
-// That coverage as the alpha of ARGB8888 pixels in one colour.
-std::unique_ptr<uint32_t[]> DiscPixels(const std::vector<uint8_t>& cover, uint32_t rgb) {
-    std::unique_ptr<uint32_t[]> px(new uint32_t[cover.size()]);
-    for (size_t i = 0; i < cover.size(); ++i) px[i] = uint32_t(cover[i]) << 24 | rgb;
-    return px;
+// That coverage as the alpha of ARGB8888 pixels in one colour, written straight into the texture:
+// a large disc's pixels are then touched once, not copied through a buffer of their own.
+TexturePtr DiscTexture(SDL_Renderer* r, const std::vector<uint8_t>& cover, int side, uint32_t rgb) {
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side, side));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+        const uint8_t* from = cover.data() + size_t(y) * size_t(side);
+        for (int x = 0; x < side; ++x) row[x] = uint32_t(from[x]) << 24 | rgb;
+    }
+    SDL_UnlockTexture(t.get());
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
 }
 
 }  // namespace
@@ -149,7 +160,7 @@ TextureCache::Entry TextureCache::Disc(int radius) {
     auto it = m_Discs.find(radius);
     if (it == m_Discs.end()) {
         const int side = radius * 2;
-        FileEntry e{UploadArgb(m_Renderer, DiscPixels(Coverage(radius), 0xffffffu).get(), side, side), side, side};
+        FileEntry e{DiscTexture(m_Renderer, Coverage(radius), side, 0xffffffu), side, side};
         it = m_Discs.emplace(radius, std::move(e)).first;
     }
     return {it->second.texture.get(), it->second.width, it->second.height};
@@ -163,7 +174,7 @@ TextureCache::Entry TextureCache::Disc(int radius, uint32_t rgb) {
     auto it = m_TintedDiscs.find(key);
     if (it == m_TintedDiscs.end()) {
         const int side = radius * 2;
-        FileEntry e{UploadArgb(m_Renderer, DiscPixels(Coverage(radius), rgb).get(), side, side), side, side};
+        FileEntry e{DiscTexture(m_Renderer, Coverage(radius), side, rgb), side, side};
         it = m_TintedDiscs.emplace(key, TintedDisc{std::move(e)}).first;
     }
     it->second.lastUsed = m_Frame;
