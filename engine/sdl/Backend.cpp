@@ -109,23 +109,21 @@ void Backend::DrawStep() {
     auto commands = DrawList::Build();
     const bool changed = m_LastDrawn.Update(commands);
     if (!changed && !m_Invalid && !capture) return;
-    // A frame started early (loads waiting) is not drawn within a frame time of the last one:
-    // nobody would see it, and drawing it (or waiting for the display) delays the loads. The
-    // frame that ends the hurry shows the latest picture.
     const auto frameTime = std::chrono::microseconds(1'000'000 / std::max(FrameLoop::TargetFrameRate(), 1));
     const auto now = std::chrono::steady_clock::now();
+    // While work waits for the next frame, that frame comes at once: a frame of such a wait is not
+    // drawn before the wait has lasted a frame time, nor within a frame time of the last picture.
+    // Nobody would see it, and drawing it (or waiting for the display) delays the work; a short
+    // wait shows only its end, not each half-made step.
+    const bool waits = FrameLoop::IsHurried() || FrameLoop::WorkWaits();
+    if (waits && !m_Deferred) m_WaitBegan = now;
+    const bool held = waits && now - std::max(m_LastPresent, m_WaitBegan) < frameTime;
     // The window's first picture waits for the start-up's loads too (a tenth of a second at
     // most): it is then the loading screen rather than an empty frame, and the first present,
     // for which the display server sets up the window's buffer, no longer delays the loads.
-    const bool firstWaits = !m_Presented && now - m_Opened < std::chrono::milliseconds(100) &&
-                            (FrameLoop::IsHurried() || FrameLoop::WorkWaits());
-    // A frame after which work waits is followed at once by the next: the first such frame is not
-    // drawn either (unless the last picture is two frame times old), later ones at most once a
-    // frame time.
-    const auto sinceLast = now - m_LastPresent;
-    const bool soonReplaced = FrameLoop::IsHurried() ? sinceLast < frameTime
-                                                     : sinceLast < 2 * frameTime && FrameLoop::WorkWaits();
-    if (!capture && (firstWaits || soonReplaced)) {
+    const bool firstWaits = !m_Presented && now - m_Opened < std::chrono::milliseconds(100) && waits;
+    if (!capture && (firstWaits || held)) {
+        m_Deferred = true;
         m_Invalid = true;
         // Should this frame's work have ended the hurry, the picture still comes at once.
         FrameLoop::RequestPromptFrame();
@@ -142,6 +140,7 @@ void Backend::DrawFrame() {
 
 void Backend::Render(const std::vector<DrawCommand>& commands) {
     m_Invalid = false;
+    m_Deferred = false;
     m_Ui->Draw(commands, m_Video->Height());
     if (!m_CapturePath.empty()) {
         std::string err;

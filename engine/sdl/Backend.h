@@ -91,6 +91,8 @@ private:
     bool m_PresentWaits = false;
     std::chrono::steady_clock::time_point m_LastPresent;
     bool m_Presented = false;
+    bool m_Deferred = false;  // the last frame to be drawn was put off
+    std::chrono::steady_clock::time_point m_WaitBegan;
     std::chrono::steady_clock::time_point m_Opened = std::chrono::steady_clock::now();
     // $CLUEWAY_FRAME_LOG: one line a presented frame, its time in milliseconds of the monotonic
     // clock, for measuring start-up from outside.
