@@ -71,10 +71,6 @@ int main(int argc, char** argv) {
     std::string data = opt.dataDir.empty() ? App::DefaultDataFolder(&error) : opt.dataDir;
     if (data.empty()) return Fail(error);
     if (!App::PrepareDataFolder(data, &error)) return Fail(error);
-    auto prefs = Engine::PrefStore::OpenFile((std::filesystem::path(data) / "prefs.db").string());
-    if (!prefs) return Fail("the preference store in " + data + " cannot be opened");
-    Engine::Prefs::Install(std::move(prefs));
-
     // Headless runs step game time by whole frames, so a run (and its screenshot) is the same each
     // time whatever the machine's speed.
     std::shared_ptr<Engine::ManualClock> manual;
@@ -82,6 +78,13 @@ int main(int argc, char** argv) {
         manual = std::make_shared<Engine::ManualClock>(Engine::RealClock().UtcNow(), std::nullopt);
         Engine::Time::SetClock(manual);
     }
+
+    // The preference file and the asset catalogue are read while SDL opens the window.
+    std::unique_ptr<Engine::PrefStore> prefs;
+    std::thread reading([&prefs, path = (std::filesystem::path(data) / "prefs.db").string()] {
+        prefs = Engine::PrefStore::OpenFile(path);
+    });
+    Engine::Assets::ScanAhead();
 
     Engine::Sdl::BackendOptions bo;
     bo.video.headless = opt.headless;
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
         Engine::FrameLoop::WhenNothingWaits([] { Engine::LazyLibrary::ReleaseBackground(); });
     }
     auto backend = Engine::Sdl::Backend::Start(bo, &error);
+    reading.join();
+    if (!prefs) return Fail("the preference store in " + data + " cannot be opened");
+    Engine::Prefs::Install(std::move(prefs));
     if (!backend) return Fail(error);
     // The network library is first needed once the game runs; requests sent before it has opened
     // wait for it without stopping the game.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -53,6 +54,9 @@ struct AssetState {
     std::map<std::string, CacheEntry, std::less<>> cache;
     std::map<uint64_t, std::string> instances;  // instance id -> template address
     bool registered = false;
+    // A catalogue read ahead on another thread, with the root it was read from.
+    std::optional<std::future<std::pair<std::optional<AssetCatalog>, std::string>>> ahead;
+    std::string aheadRoot;
 };
 
 AssetState& State() {
@@ -184,6 +188,17 @@ void detail::CompleteNow(const std::vector<uint64_t>& ids) {
     RunOps(std::move(due));
 }
 
+void Assets::ScanAhead() {
+    auto& s = State();
+    if (s.ahead || s.init) return;
+    s.aheadRoot = s.root;
+    s.ahead = std::async(std::launch::async, [root = s.root] {
+        std::string error;
+        auto catalog = AssetCatalog::Scan(root, error);
+        return std::make_pair(std::move(catalog), std::move(error));
+    });
+}
+
 Task<bool> Assets::Initialize() {
     auto& s = State();
     if (s.init) return *s.init;
@@ -194,7 +209,14 @@ Task<bool> Assets::Initialize() {
         std::string error;
         // Assets read from another root must not answer for this one.
         if (st.catalog && st.catalog->Root() != st.root) st.cache.clear();
-        st.catalog = AssetCatalog::Scan(st.root, error);
+        if (st.ahead && st.aheadRoot == st.root) {
+            auto [catalog, why] = st.ahead->get();
+            st.catalog = std::move(catalog);
+            error = std::move(why);
+        } else {
+            st.catalog = AssetCatalog::Scan(st.root, error);
+        }
+        st.ahead.reset();
         if (!st.catalog) Log::Error("Assets: the catalogue could not be read: " + error);
         if (st.catalog) LoadPalette(st.root);
         source.SetResult(st.catalog.has_value());

@@ -46,6 +46,9 @@ public:
     // Reads the catalogue. The task yields false (and logs why) when the root or catalog.json is
     // unusable; loads then fail on their own. A second call returns the first call's task unless
     // the root changed since.
+    // Starts reading the catalogue of the current root on another thread, so that the first
+    // Initialize (its operation) finds it read.
+    static void ScanAhead();
     static Task<bool> Initialize();
     static bool IsInitialized();
     static const AssetCatalog* Catalog();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -16,6 +19,18 @@
 using namespace Engine;
 
 namespace {
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string templ = (std::filesystem::temp_directory_path() / "clueway-assets-XXXXXX").string();
+        path = ::mkdtemp(templ.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 class AssetsTest : public ::testing::Test {
 protected:
@@ -57,6 +72,28 @@ TEST_F(AssetsTest, InitializeAndLoadsCompleteInALaterFrame) {
     EXPECT_EQ(clip.Result()->Name(), "Bgm/common_hm.wav");
     ASSERT_TRUE(mixer.Result());
     EXPECT_TRUE(mixer.Result()->FindGroup("SFX"));
+}
+
+TEST_F(AssetsTest, ACatalogueReadAheadServesTheRootItWasReadFromOnly) {
+    Assets::ScanAhead();
+    auto init = Assets::Initialize();
+    EXPECT_FALSE(init.IsDone()) << "read ahead or not, the catalogue comes in a later frame";
+    Frames(1);
+    ASSERT_TRUE(init.Result());
+    EXPECT_TRUE(Assets::Exists("Text/hello.txt"));
+
+    // Read ahead for a root that is then left: the next root's own catalogue is read.
+    TempFolder other;
+    std::filesystem::create_directories(other.path / "Text");
+    std::ofstream(other.path / "Text" / "other.txt") << "other";
+    Assets::SetRoot(CLUEWAY_SOURCE_DIR "/tests/fixtures/assets-none");
+    Assets::ScanAhead();
+    Assets::SetRoot(other.path.string());
+    auto again = Assets::Initialize();
+    Frames(1);
+    ASSERT_TRUE(again.Result());
+    EXPECT_TRUE(Assets::Exists("Text/other.txt"));
+    EXPECT_FALSE(Assets::Exists("Text/hello.txt"));
 }
 
 TEST_F(AssetsTest, AddedLatencyDelaysEveryCompletionByThatManyFrames) {
