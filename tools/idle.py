@@ -1,5 +1,6 @@
 """The measuring half of tools/idle: python3 tools/idle.py PATH_TO_CLUEWAY."""
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -53,14 +54,27 @@ def main():
     game = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="clueway-idle-")
     display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # -noreset: a desktop's X server has other clients and never starts itself over between two
+    # launches; this one would when the first launch quits, and the next launch would wait for that.
+    # -displayfd: the server says when it accepts clients.
+    ready_read, ready_write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                             "-displayfd", str(ready_write)],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(ready_write,))
+    os.close(ready_write)
     try:
         deadline = time.monotonic() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{display}"):
+        answer = b""
+        while not answer.endswith(b"\n"):
             if time.monotonic() > deadline or xvfb.poll() is not None:
                 sys.exit("idle: the virtual X server did not start")
-            time.sleep(0.05)
+            readable, _, _ = select.select([ready_read], [], [], 0.1)
+            if readable:
+                chunk = os.read(ready_read, 64)
+                if not chunk:
+                    sys.exit("idle: the virtual X server did not start")
+                answer += chunk
+        os.close(ready_read)
         env = dict(os.environ, DISPLAY=f":{display}")
         data = os.path.join(work, "data")
 
