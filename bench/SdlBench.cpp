@@ -171,11 +171,14 @@ const LoginBoot& BootToLogin() {
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (changing || Framework::SceneMgr::IsSceneChanging()) b.slowestChangeFrameMs = std::max(b.slowestChangeFrameMs, ms);
         }
-        // The frame that shows the finished screen.
-        auto start = Clock::now();
-        Frame();
-        b.slowestChangeFrameMs =
-            std::max(b.slowestChangeFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        // Up to the frame that shows the finished screen (frames of a wait are not drawn).
+        const uint64_t presented = sh.backend->Presented();
+        for (int i = 0; i < 120 && sh.backend->Presented() == presented; ++i) {
+            auto start = Clock::now();
+            Frame();
+            b.slowestChangeFrameMs =
+                std::max(b.slowestChangeFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
         b.ok = ready();
         sh.backend->SetDrawWhen(Sdl::DrawWhen::Captured);
         return b;

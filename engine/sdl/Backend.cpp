@@ -153,6 +153,7 @@ void Backend::Render(const std::vector<DrawCommand>& commands) {
     m_Video->Present();
     m_LastPresent = std::chrono::steady_clock::now();
     m_Presented = true;
+    ++m_PresentCount;
     if (m_FrameLog) {
         // The system's monotonic clock, which a measuring script reads too.
         auto now = std::chrono::steady_clock::now().time_since_epoch();

@@ -66,6 +66,8 @@ public:
     // The next draw step draws, changed or not (the window's contents were lost).
     void Invalidate() { m_Invalid = true; }
     void SetDrawWhen(DrawWhen when) { m_DrawWhen = when; }
+    // Frames presented so far.
+    uint64_t Presented() const { return m_PresentCount; }
 
 private:
     Backend() = default;
@@ -91,6 +93,7 @@ private:
     bool m_PresentWaits = false;
     std::chrono::steady_clock::time_point m_LastPresent;
     bool m_Presented = false;
+    uint64_t m_PresentCount = 0;
     bool m_Deferred = false;  // the last frame to be drawn was put off
     std::chrono::steady_clock::time_point m_WaitBegan;
     std::chrono::steady_clock::time_point m_Opened = std::chrono::steady_clock::now();
